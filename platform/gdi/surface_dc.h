@@ -1,0 +1,27 @@
+// How the windowing core gets device contexts for its windows. Not for controls or the class library:
+// they use GetDC, BeginPaint and CreateCompatibleDC.
+#pragma once
+
+#include "platform/core/win_types.h"
+#include "platform/gdi/pixel_buffer.h"
+#include "platform/gdi/region.h"
+
+namespace gdi {
+
+// A context drawing into `target` (a top-level window's framebuffer). `origin` is where logical
+// (0, 0) lies in the target; `visible` (target coordinates) is the system clip that no
+// SelectClipRgn can widen. The caller keeps `target` alive until DestroySurfaceDC.
+HDC CreateSurfaceDC(PixelBuffer* target, POINT origin, const Region& visible);
+
+// Changes a surface context's system clip and origin (a cached context reused for another window).
+void ResetSurfaceDC(HDC dc, POINT origin, const Region& visible);
+
+// The bounds (target coordinates) of all pixels drawn since the last call; empty RECT when none.
+RECT TakeDrawnBounds(HDC dc);
+
+void DestroySurfaceDC(HDC dc);
+
+// A context for measuring text on the screen: it has fonts and metrics, and draws into nothing.
+HDC CreateScreenInfoDC();
+
+}  // namespace gdi

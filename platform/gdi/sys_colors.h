@@ -1,0 +1,8 @@
+// The classic colour scheme: system colours and their shared brushes.
+#pragma once
+
+#include "platform/core/win_types.h"
+
+COLORREF GetSysColor(int index);
+HBRUSH GetSysColorBrush(int index);  // shared; DeleteObject ignores it
+BOOL SetSysColors(int count, const int* indices, const COLORREF* colors);

@@ -1,0 +1,28 @@
+// Unicode services: case mapping, collation and text boundaries (ICU behind this face).
+// All boundary positions are code point indices, ascending, including 0 and the length.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace text {
+
+std::string ToUpper(std::string_view s);  // lengths may change ("straße" -> "STRASSE")
+std::string ToLower(std::string_view s);
+
+// Collation for sorting and searching lists; one comparator serves both, so a sorted list and
+// its binary search agree. Returns <0, 0, >0.
+int CompareTextIgnoreCase(std::string_view a, std::string_view b);  // "Cabernet" == "CABERNET"
+int CompareTextCase(std::string_view a, std::string_view b);        // case decides ties
+// Whether `prefix` begins `s`, ignoring case as CompareTextIgnoreCase does.
+bool StartsWithIgnoreCase(std::string_view s, std::string_view prefix);
+
+std::vector<std::size_t> GraphemeBoundaries(std::string_view s);
+std::vector<std::size_t> WordBoundaries(std::string_view s);
+// Positions where a line may break (the break goes before the code point at that index).
+std::vector<std::size_t> LineBreakOpportunities(std::string_view s);
+// Whether the code point at `index` starts a word (letters or digits follow a boundary).
+bool IsWordCodePoint(char32_t cp);
+
+}  // namespace text
