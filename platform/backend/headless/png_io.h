@@ -1,0 +1,16 @@
+// Screenshots as PNG files (8-bit RGB).
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/backend/headless/image.h"
+
+namespace backend {
+
+// On failure returns false and, when `error` is given, says why.
+bool WritePng(const Image& image, const std::string& path, std::string* error = nullptr);
+// Reads any PNG (palette, grey, 16-bit and alpha are converted; alpha is dropped).
+std::optional<Image> ReadPng(const std::string& path, std::string* error = nullptr);
+
+}  // namespace backend
