@@ -8,7 +8,7 @@ PACKAGES=(
   libsdl2-dev libfreetype-dev libfontconfig-dev libicu-dev libpng-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fonts-dejavu-core
-  xvfb openbox xdotool x11-utils
+  xvfb openbox xdotool x11-utils x11-apps
 )
 
 install_missing_packages() {
