@@ -10,9 +10,9 @@
 namespace text {
 
 struct FontRequest {
-  std::string face;       // "MS Sans Serif", "Arial", "Tahoma", ... (substituted); empty: the UI face
-  int height = 0;         // < 0: character (em) height in pixels; > 0: cell height; 0: default (-11)
-  int weight = 400;       // 100..900
+  std::string face;  // "MS Sans Serif", "Arial", "Tahoma", ... (substituted); empty: the UI face
+  int height = 0;    // < 0: character (em) height in pixels; > 0: cell height; 0: default (-11)
+  int weight = 400;  // 100..900
   bool italic = false;
   bool underline = false;
   bool strikeout = false;
@@ -21,14 +21,14 @@ struct FontRequest {
 };
 
 struct FontMetrics {
-  int ascent = 0;   // pixels above the baseline (FreeType's rounded size metrics)
-  int descent = 0;  // pixels below the baseline, positive
-  int height = 0;   // cell height = ascent + descent
+  int ascent = 0;           // pixels above the baseline (FreeType's rounded size metrics)
+  int descent = 0;          // pixels below the baseline, positive
+  int height = 0;           // cell height = ascent + descent
   int internalLeading = 0;  // height - em size
   int externalLeading = 0;
-  int avgCharWidth = 0;     // width of 'x'
+  int avgCharWidth = 0;  // width of 'x'
   int maxCharWidth = 0;
-  int underlinePosition = 0;   // pixels below the baseline
+  int underlinePosition = 0;  // pixels below the baseline
   int underlineThickness = 1;
   std::string familyName;  // the face actually used
   std::string fileName;

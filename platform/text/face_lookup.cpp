@@ -1,0 +1,111 @@
+#include "platform/text/face_lookup.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include <memory>
+
+namespace text {
+
+namespace {
+
+struct PatternDeleter {
+  void operator()(FcPattern* p) const { FcPatternDestroy(p); }
+};
+struct FontSetDeleter {
+  void operator()(FcFontSet* s) const { FcFontSetDestroy(s); }
+};
+struct CharSetDeleter {
+  void operator()(FcCharSet* c) const { FcCharSetDestroy(c); }
+};
+using PatternPtr = std::unique_ptr<FcPattern, PatternDeleter>;
+using FontSetPtr = std::unique_ptr<FcFontSet, FontSetDeleter>;
+using CharSetPtr = std::unique_ptr<FcCharSet, CharSetDeleter>;
+
+// Our own configuration rather than fontconfig's implicit global one, which is never freed.
+class FontconfigSession {
+ public:
+  FontconfigSession() : config_(FcInitLoadConfigAndFonts()) {}
+  ~FontconfigSession() {
+    if (config_) FcConfigDestroy(config_);
+  }
+  FontconfigSession(const FontconfigSession&) = delete;
+  FontconfigSession& operator=(const FontconfigSession&) = delete;
+
+  FcConfig* Config() const { return config_; }
+
+ private:
+  FcConfig* config_;
+};
+
+FcConfig* Config() {
+  static const FontconfigSession session;
+  return session.Config();
+}
+
+PatternPtr StylePattern(int weight, bool italic) {
+  PatternPtr pattern(FcPatternCreate());
+  FcPatternAddInteger(pattern.get(), FC_WEIGHT, FcWeightFromOpenType(weight));
+  FcPatternAddInteger(pattern.get(), FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+  FcPatternAddBool(pattern.get(), FC_SCALABLE, FcTrue);
+  return pattern;
+}
+
+void Prepare(FcPattern* pattern) {
+  FcConfigSubstitute(Config(), pattern, FcMatchPattern);
+  FcDefaultSubstitute(pattern);
+}
+
+std::optional<FaceLocation> LocationOf(const FcPattern* font, int weight, bool italic) {
+  FcChar8* file = nullptr;
+  if (FcPatternGetString(font, FC_FILE, 0, &file) != FcResultMatch) return std::nullopt;
+  FaceLocation location;
+  location.file = reinterpret_cast<const char*>(file);
+  int index = 0;
+  if (FcPatternGetInteger(font, FC_INDEX, 0, &index) == FcResultMatch) location.index = index;
+  FcChar8* family = nullptr;
+  if (FcPatternGetString(font, FC_FAMILY, 0, &family) == FcResultMatch) {
+    location.family = reinterpret_cast<const char*>(family);
+  }
+  int fontWeight = FC_WEIGHT_REGULAR;
+  FcPatternGetInteger(font, FC_WEIGHT, 0, &fontWeight);
+  location.synthesizeBold = weight >= 600 && fontWeight < FC_WEIGHT_DEMIBOLD;
+  int slant = FC_SLANT_ROMAN;
+  FcPatternGetInteger(font, FC_SLANT, 0, &slant);
+  location.synthesizeItalic = italic && slant == FC_SLANT_ROMAN;
+  return location;
+}
+
+}  // namespace
+
+std::optional<FaceLocation> FindFace(const std::string& family, int weight, bool italic) {
+  PatternPtr pattern = StylePattern(weight, italic);
+  if (!pattern || !Config()) return std::nullopt;
+  FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+  Prepare(pattern.get());
+  FcResult result = FcResultNoMatch;
+  PatternPtr match(FcFontMatch(Config(), pattern.get(), &result));
+  if (!match) return std::nullopt;
+  return LocationOf(match.get(), weight, italic);
+}
+
+std::optional<FaceLocation> FindFallbackFace(char32_t cp, int weight, bool italic) {
+  PatternPtr pattern = StylePattern(weight, italic);
+  CharSetPtr wanted(FcCharSetCreate());
+  if (!pattern || !wanted || !Config()) return std::nullopt;
+  FcCharSetAddChar(wanted.get(), cp);
+  FcPatternAddCharSet(pattern.get(), FC_CHARSET, wanted.get());
+  Prepare(pattern.get());
+  FcResult result = FcResultNoMatch;
+  FontSetPtr fonts(FcFontSort(Config(), pattern.get(), FcTrue, nullptr, &result));
+  if (!fonts) return std::nullopt;
+  // The sort ranks coverage first but still lists faces without the code point.
+  for (int i = 0; i < fonts->nfont; ++i) {
+    FcCharSet* charset = nullptr;
+    if (FcPatternGetCharSet(fonts->fonts[i], FC_CHARSET, 0, &charset) != FcResultMatch) continue;
+    if (!FcCharSetHasChar(charset, cp)) continue;
+    if (auto location = LocationOf(fonts->fonts[i], weight, italic)) return location;
+  }
+  return std::nullopt;
+}
+
+}  // namespace text
