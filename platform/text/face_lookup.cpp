@@ -66,12 +66,18 @@ std::optional<FaceLocation> LocationOf(const FcPattern* font, int weight, bool i
   if (FcPatternGetString(font, FC_FAMILY, 0, &family) == FcResultMatch) {
     location.family = reinterpret_cast<const char*>(family);
   }
+  // A matched pattern already says the weight or slant is synthetic (and no longer names the
+  // file's own); a sorted one still describes the file.
+  FcBool embolden = FcFalse;
+  FcPatternGetBool(font, FC_EMBOLDEN, 0, &embolden);
+  FcMatrix* matrix = nullptr;
+  const bool sheared = FcPatternGetMatrix(font, FC_MATRIX, 0, &matrix) == FcResultMatch && matrix->xy != 0;
   int fontWeight = FC_WEIGHT_REGULAR;
   FcPatternGetInteger(font, FC_WEIGHT, 0, &fontWeight);
-  location.synthesizeBold = weight >= 600 && fontWeight < FC_WEIGHT_DEMIBOLD;
+  location.synthesizeBold = weight >= 600 && (embolden || fontWeight < FC_WEIGHT_DEMIBOLD);
   int slant = FC_SLANT_ROMAN;
   FcPatternGetInteger(font, FC_SLANT, 0, &slant);
-  location.synthesizeItalic = italic && slant == FC_SLANT_ROMAN;
+  location.synthesizeItalic = italic && (sheared || slant == FC_SLANT_ROMAN);
   return location;
 }
 

@@ -143,6 +143,27 @@ TEST(FontTest, BoldAndItalicUseTheRealFaces) {
   EXPECT_EQ(OpenFont({.height = -13, .weight = 0}), regular) << "weight 0 means normal";
 }
 
+int Ink(const Glyph& glyph) {
+  int sum = 0;
+  for (std::uint8_t c : glyph.coverage) sum += c;
+  return sum;
+}
+
+TEST(FontTest, SynthesisesStylesAFamilyLacks) {
+  // A family with a single regular face (from the DejaVu extras).
+  const std::string family = "DejaVu Math TeX Gyre";
+  auto regular = OpenFont({.face = family, .height = -20});
+  if (regular->Metrics().familyName != family) GTEST_SKIP() << family << " is not installed";
+  auto bold = OpenFont({.face = family, .height = -20, .weight = 700});
+  auto italic = OpenFont({.face = family, .height = -20, .italic = true});
+  EXPECT_EQ(bold->Metrics().fileName, regular->Metrics().fileName);
+  EXPECT_EQ(italic->Metrics().fileName, regular->Metrics().fileName);
+  EXPECT_GT(Ink(bold->GetGlyph(U'H')), Ink(regular->GetGlyph(U'H')) * 6 / 5);
+  EXPECT_GE(bold->Advance(U'H'), regular->Advance(U'H'));
+  EXPECT_NE(italic->GetGlyph(U'H').coverage, regular->GetGlyph(U'H').coverage);
+  EXPECT_EQ(italic->Advance(U'H'), regular->Advance(U'H'));
+}
+
 TEST(FontTest, GlyphCoverage) {
   auto font = OpenFont({.height = -11});
   const Glyph& a = font->GetGlyph(U'A');
