@@ -1,0 +1,78 @@
+// Lines of the edit control: code point widths from a measurer, hard lines split at "\r\n" / "\n",
+// word wrapping at a pixel width, tab expansion, and the mapping between positions and x.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace edit {
+
+// Widths of code points in the control's font; the layout never measures by itself.
+class CharMeasurer {
+ public:
+  virtual ~CharMeasurer() = default;
+  // Fills widths[i] with the advance of run[i] in pixels.
+  virtual void Measure(std::u32string_view run, int* widths) = 0;
+};
+
+struct LayoutOptions {
+  bool multiline = false;
+  bool wrap = false;
+  int wrapWidth = 0;          // pixels; below 1 nothing wraps (there is no room to lay out)
+  std::vector<int> tabStops;  // pixels from the line's left, ascending; empty: every defaultTab
+  int defaultTab = 32;
+  friend bool operator==(const LayoutOptions&, const LayoutOptions&) = default;
+};
+
+struct VisualLine {
+  std::size_t start = 0;
+  std::size_t length = 0;       // code points shown, without the break
+  std::size_t breakLength = 0;  // 1 or 2 after a hard line; 0 after a wrap and on the last line
+  int width = 0;                // pixels; spaces hanging past a wrap do not count
+  std::size_t End() const { return start + length; }
+};
+
+// Code points that take no room and are not drawn: line breaks and other C0 controls; a tab's
+// room depends on where it stands.
+bool IsInvisibleControl(char32_t cp);
+
+class EditLayout {
+ public:
+  // The layout reads `text` until the next Rebuild; the owner keeps it alive and reports each change.
+  void Rebuild(const std::u32string& text, const LayoutOptions& options, CharMeasurer& measurer);
+  // Lines again from the known widths, after the options changed.
+  void Reflow(const LayoutOptions& options);
+  // [start, start + removed) of the old text was replaced by `inserted` code points.
+  void Update(std::size_t start, std::size_t removed, std::size_t inserted, CharMeasurer& measurer);
+
+  const LayoutOptions& Options() const { return options_; }
+  std::size_t LineCount() const { return lines_.size(); }
+  const VisualLine& Line(std::size_t index) const;
+  std::size_t LineFromChar(std::size_t pos) const;
+  // x of a position in its line, from the line's left end, tabs expanded.
+  int XOf(std::size_t line, std::size_t pos) const;
+  // The position in `line` nearest to x (a click right of a character's middle goes after it).
+  std::size_t PositionAtX(std::size_t line, int x) const;
+  int WidestLine() const;
+  int AdvanceAt(std::size_t pos, int x) const;
+
+ private:
+  void MeasureRange(std::size_t start, std::size_t count, CharMeasurer& measurer);
+  void LayOut(std::size_t from, std::size_t to, std::vector<VisualLine>& out) const;
+  void LayOutHardLine(std::size_t start, std::size_t contentEnd, std::size_t breakLength,
+                      std::vector<VisualLine>& out) const;
+  void Wrap(std::size_t start, std::size_t contentEnd, std::size_t breakLength, std::vector<VisualLine>& out) const;
+  int TabAdvance(int x) const;
+  bool Wraps() const { return options_.multiline && options_.wrap && options_.wrapWidth >= 1; }
+  const std::u32string& Text() const { return *text_; }
+
+  const std::u32string* text_ = nullptr;
+  LayoutOptions options_;
+  std::vector<int> widths_;
+  std::vector<VisualLine> lines_{VisualLine{}};
+  mutable int widest_ = -1;
+};
+
+}  // namespace edit
