@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/core/win_types.h"
+#include "platform/gdi/gdi_handles.h"
 
 // Stock objects
 inline constexpr int WHITE_BRUSH = 0;
@@ -19,6 +20,8 @@ inline constexpr int BLACK_PEN = 7;
 inline constexpr int NULL_PEN = 8;
 inline constexpr int SYSTEM_FONT = 13;
 inline constexpr int DEFAULT_GUI_FONT = 17;
+inline constexpr int DC_BRUSH = 18;  // paints with the context's SetDCBrushColor
+inline constexpr int DC_PEN = 19;    // draws with the context's SetDCPenColor
 HGDIOBJ GetStockObject(int which);
 
 // Objects
@@ -26,6 +29,7 @@ inline constexpr int BS_SOLID = 0;
 inline constexpr int BS_NULL = 1;
 inline constexpr int BS_HOLLOW = BS_NULL;
 inline constexpr int BS_HATCHED = 2;
+inline constexpr int BS_PATTERN = 3;
 inline constexpr int HS_HORIZONTAL = 0;
 inline constexpr int HS_VERTICAL = 1;
 inline constexpr int HS_FDIAGONAL = 2;
@@ -209,8 +213,7 @@ BOOL BitBlt(HDC dst, int x, int y, int w, int h, HDC src, int sx, int sy, DWORD 
 BOOL StretchBlt(HDC dst, int x, int y, int w, int h, HDC src, int sx, int sy, int sw, int sh, DWORD rop);
 // Copies src to dst, painting the pixels of colour `transparent` with the context's selected brush.
 BOOL BrushCopyBlt(HDC dst, const RECT* dstRect, HDC src, const RECT* srcRect, COLORREF transparent);
-BOOL TransparentBlt(HDC dst, int x, int y, int w, int h, HDC src, int sx, int sy, int sw, int sh,
-                    COLORREF transparent);
+BOOL TransparentBlt(HDC dst, int x, int y, int w, int h, HDC src, int sx, int sy, int sw, int sh, COLORREF transparent);
 
 // Text
 inline constexpr UINT TA_NOUPDATECP = 0;
@@ -227,8 +230,7 @@ inline constexpr UINT ETO_OPAQUE = 0x0002;
 inline constexpr UINT ETO_CLIPPED = 0x0004;
 // Text is UTF-8; count is in bytes (-1: up to the terminating zero).
 BOOL TextOut(HDC dc, int x, int y, const char* text, int count);
-BOOL ExtTextOut(HDC dc, int x, int y, UINT options, const RECT* rect, const char* text, int count,
-                const int* dx);
+BOOL ExtTextOut(HDC dc, int x, int y, UINT options, const RECT* rect, const char* text, int count, const int* dx);
 BOOL GetTextExtentPoint32(HDC dc, const char* text, int count, SIZE* size);
 // Fits as many code points as go into maxExtent; fills `fit` and the partial extents (one per code point).
 BOOL GetTextExtentExPoint(HDC dc, const char* text, int count, int maxExtent, int* fit, int* dx, SIZE* size);

@@ -13,7 +13,8 @@ namespace gdi {
 // SelectClipRgn can widen. The caller keeps `target` alive until DestroySurfaceDC.
 HDC CreateSurfaceDC(PixelBuffer* target, POINT origin, const Region& visible);
 
-// Changes a surface context's system clip and origin (a cached context reused for another window).
+// Changes a surface context's system clip and origin (a cached context reused for another window)
+// and gives it the attributes, objects and clip of a new context.
 void ResetSurfaceDC(HDC dc, POINT origin, const Region& visible);
 
 // The bounds (target coordinates) of all pixels drawn since the last call; empty RECT when none.
@@ -22,6 +23,8 @@ RECT TakeDrawnBounds(HDC dc);
 void DestroySurfaceDC(HDC dc);
 
 // A context for measuring text on the screen: it has fonts and metrics, and draws into nothing.
+// Its clip box is the screen (SetScreenInfoSize; 1024 x 768 until told). Freed with DeleteDC.
 HDC CreateScreenInfoDC();
+void SetScreenInfoSize(int width, int height);
 
 }  // namespace gdi

@@ -1,0 +1,10 @@
+// The size of the screen as the screen information context reports it.
+#pragma once
+
+#include "platform/core/win_types.h"
+
+namespace gdi {
+
+SIZE ScreenInfoSize();
+
+}  // namespace gdi
