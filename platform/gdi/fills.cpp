@@ -69,7 +69,8 @@ BOOL FillRgn(HDC dc, HRGN region, HBRUSH brush) {
   const gdi::BrushImpl* b = gdi::ResolveBrush(brush);
   if (!c || !r || !b) return FALSE;
   const BrushSampler s(*c, b);
-  for (const RECT& part : TargetRegion(*c, r->region).Rects()) gdi::FillTargetRect(*c, part, s, PixelOp::Copy());
+  const gdi::Region target = TargetRegion(*c, r->region);
+  for (const RECT& part : target.Rects()) gdi::FillTargetRect(*c, part, s, PixelOp::Copy());
   return TRUE;
 }
 
@@ -100,7 +101,8 @@ BOOL FrameRgn(HDC dc, HRGN region, HBRUSH brush, int width, int height) {
   gdi::Region frame = r->region;
   frame.Subtract(inner);
   const BrushSampler s(*c, b);
-  for (const RECT& part : TargetRegion(*c, frame).Rects()) gdi::FillTargetRect(*c, part, s, PixelOp::Copy());
+  const gdi::Region target = TargetRegion(*c, frame);
+  for (const RECT& part : target.Rects()) gdi::FillTargetRect(*c, part, s, PixelOp::Copy());
   return TRUE;
 }
 

@@ -107,12 +107,15 @@ std::uint32_t PenPixel(const DeviceContext& dc, const PenImpl* pen) {
 void FillTargetRect(DeviceContext& dc, const RECT& target, const BrushSampler& brush, PixelOp op) {
   if (!brush.Paints() || op.IsNop()) return;
   PixelBuffer* buf = dc.Target();
-  ForEachClipped(dc, target, [&](const RECT& part) {
+  const bool plain = brush.IsSolid() && op.IsCopy();
+  // A local copy: the rows are uint32_t too, and a value read through a reference could alias them.
+  const std::uint32_t solid = brush.SolidPixel();
+  ForEachClipped(dc, target, [&, solid](const RECT& part) {
     const int n = part.right - part.left;
     for (int y = part.top; y < part.bottom; ++y) {
       std::uint32_t* row = buf->Row(y) + part.left;
-      if (brush.IsSolid() && op.IsCopy()) {
-        std::fill_n(row, n, brush.SolidPixel());
+      if (plain) {
+        FillPixels(row, n, solid);
         continue;
       }
       for (int i = 0; i < n; ++i) {

@@ -67,6 +67,15 @@ class BrushSampler {
 
 std::uint32_t PenPixel(const DeviceContext& dc, const PenImpl* pen);
 
+// Fills n pixels; blocks of a fixed size let the compiler vectorise the stores.
+inline void FillPixels(std::uint32_t* p, int n, std::uint32_t v) {
+  constexpr int kBlock = 16;
+  for (; n >= kBlock; n -= kBlock, p += kBlock) {
+    for (int i = 0; i < kBlock; ++i) p[i] = v;
+  }
+  for (int i = 0; i < n; ++i) p[i] = v;
+}
+
 // Calls f(part) for each part of `target` inside the clip, and records the parts as drawn.
 template <class F>
 void ForEachClipped(DeviceContext& dc, const RECT& target, F&& f) {
