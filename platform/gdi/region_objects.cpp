@@ -6,6 +6,11 @@
 using gdi::Region;
 using gdi::RegionImpl;
 
+gdi::Region* gdi::RegionOfHandle(HRGN handle) {
+  RegionImpl* r = Find<RegionImpl>(handle);
+  return r ? &r->region : nullptr;
+}
+
 HRGN CreateRectRgn(int left, int top, int right, int bottom) {
   auto* r = new RegionImpl;
   r->region = Region(gdi::NormalizedRect(RECT{left, top, right, bottom}));

@@ -147,7 +147,14 @@ TEST(RegionObjects, CombineAndQuery) {
   HRGN backwards = CreateRectRgn(10, 10, 0, 0);
   EXPECT_EQ(GetRgnBox(backwards, &box), SIMPLEREGION);
   EXPECT_EQ(box, (RECT{0, 0, 10, 10}));
+  // The core reaches the region behind a handle directly.
+  gdi::Region* behind = gdi::RegionOfHandle(out);
+  ASSERT_NE(behind, nullptr);
+  behind->Union(RECT{100, 100, 101, 101});
+  EXPECT_TRUE(PtInRegion(out, 100, 100));
+  EXPECT_EQ(gdi::RegionOfHandle(reinterpret_cast<HRGN>(GetStockObject(WHITE_BRUSH))), nullptr);
   for (HRGN r : {a, b, out, backwards}) EXPECT_TRUE(DeleteObject(r));
+  EXPECT_EQ(gdi::RegionOfHandle(a), nullptr);
 }
 
 }  // namespace
