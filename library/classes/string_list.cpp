@@ -1,0 +1,223 @@
+#include "library/classes/string_list.h"
+
+#include "library/classes/class_definition.h"
+#include "library/classes/exceptions.h"
+#include "library/classes/string_utils.h"
+
+KAVRO_IMPLEMENT_CLASS(TStringList)
+
+namespace {
+
+constexpr const char* kSortedListError = "Operation not allowed on sorted string list";
+constexpr const char* kDuplicateString = "String list does not allow duplicates";
+
+// Merge sort of positions: stable, and bounded whatever the comparison answers.
+void MergeSort(std::vector<int>& order, std::vector<int>& scratch, std::size_t begin, std::size_t end,
+               const std::function<bool(int, int)>& less) {
+  if (end - begin < 2) return;
+  const std::size_t middle = begin + (end - begin) / 2;
+  MergeSort(order, scratch, begin, middle, less);
+  MergeSort(order, scratch, middle, end, less);
+  std::size_t left = begin;
+  std::size_t right = middle;
+  std::size_t out = begin;
+  while (left < middle && right < end) {
+    scratch[out++] = less(order[right], order[left]) ? order[right++] : order[left++];
+  }
+  while (left < middle) scratch[out++] = order[left++];
+  while (right < end) scratch[out++] = order[right++];
+  for (std::size_t i = begin; i < end; ++i) order[i] = scratch[i];
+}
+
+}  // namespace
+
+TStringList::~TStringList() {
+  FOnChange = nullptr;
+  FOnChanging = nullptr;
+  if (FOwnsObjects) {
+    for (TStringItem& item : FList) delete item.FObject;
+  }
+}
+
+int TStringList::Add(const std::string& s) {
+  return AddObject(s, nullptr);
+}
+
+int TStringList::AddObject(const std::string& s, TObject* object) {
+  int index = static_cast<int>(FList.size());
+  if (FSorted && Find(s, index)) {
+    if (FDuplicates == dupIgnore) return index;
+    if (FDuplicates == dupError) throw EStringListError(kDuplicateString);
+  }
+  InsertItem(index, s, object);
+  return index;
+}
+
+void TStringList::Clear() {
+  if (FList.empty()) return;
+  Changing();
+  std::vector<TStringItem> old;
+  old.swap(FList);
+  if (FOwnsObjects) {
+    for (TStringItem& item : old) delete item.FObject;
+  }
+  Changed();
+}
+
+void TStringList::Delete(int index) {
+  CheckIndex(index);
+  Changing();
+  TObject* const object = FList[static_cast<std::size_t>(index)].FObject;
+  FList.erase(FList.begin() + index);
+  if (FOwnsObjects) delete object;
+  Changed();
+}
+
+void TStringList::Exchange(int index1, int index2) {
+  CheckIndex(index1);
+  CheckIndex(index2);
+  Changing();
+  std::swap(FList[static_cast<std::size_t>(index1)], FList[static_cast<std::size_t>(index2)]);
+  Changed();
+}
+
+bool TStringList::Find(const std::string& s, int& index) const {
+  bool found = false;
+  int low = 0;
+  int high = static_cast<int>(FList.size()) - 1;
+  while (low <= high) {
+    const int middle = low + (high - low) / 2;
+    const int c = CompareStrings(FList[static_cast<std::size_t>(middle)].FString, s);
+    if (c < 0) {
+      low = middle + 1;
+    } else {
+      high = middle - 1;
+      if (c == 0) {
+        found = true;
+        if (FDuplicates != dupAccept) low = middle;
+      }
+    }
+  }
+  index = low;
+  return found;
+}
+
+int TStringList::IndexOf(const std::string& s) const {
+  if (!FSorted) return TStrings::IndexOf(s);
+  int index = -1;
+  return Find(s, index) ? index : -1;
+}
+
+void TStringList::Insert(int index, const std::string& s) {
+  if (FSorted) throw EStringListError(kSortedListError);
+  if (index < 0 || index > static_cast<int>(FList.size())) IndexError(index);
+  InsertItem(index, s, nullptr);
+}
+
+void TStringList::Move(int curIndex, int newIndex) {
+  // Refused before the Delete, which would otherwise lose the item.
+  if (FSorted && curIndex != newIndex) throw EStringListError(kSortedListError);
+  TStrings::Move(curIndex, newIndex);
+}
+
+void TStringList::Sort() {
+  CustomSort([](TStringList* list, int index1, int index2) {
+    return list->CompareStrings(list->FList[static_cast<std::size_t>(index1)].FString,
+                                list->FList[static_cast<std::size_t>(index2)].FString);
+  });
+}
+
+void TStringList::CustomSort(const TStringListSortCompare& compare) {
+  if (FSorted || FList.size() < 2) return;
+  Changing();
+  SortItems(compare);
+  Changed();
+}
+
+void TStringList::SetSorted(bool value) {
+  if (FSorted == value) return;
+  if (value) Sort();
+  FSorted = value;
+}
+
+void TStringList::SetCaseSensitive(bool value) {
+  if (FCaseSensitive == value) return;
+  FCaseSensitive = value;
+  // The order depends on the comparison: sort again so Find keeps agreeing.
+  if (FSorted) {
+    FSorted = false;
+    Sort();
+    FSorted = true;
+  }
+}
+
+void TStringList::Changed() {
+  if (UpdateCount() == 0 && FOnChange.Assigned()) FOnChange(this);
+}
+
+void TStringList::Changing() {
+  if (UpdateCount() == 0 && FOnChanging.Assigned()) FOnChanging(this);
+}
+
+std::string TStringList::Get(int index) const {
+  CheckIndex(index);
+  return FList[static_cast<std::size_t>(index)].FString;
+}
+
+int TStringList::GetCount() const {
+  return static_cast<int>(FList.size());
+}
+
+TObject* TStringList::GetObject(int index) const {
+  CheckIndex(index);
+  return FList[static_cast<std::size_t>(index)].FObject;
+}
+
+void TStringList::Put(int index, const std::string& s) {
+  if (FSorted) throw EStringListError(kSortedListError);
+  CheckIndex(index);
+  Changing();
+  FList[static_cast<std::size_t>(index)].FString = s;
+  Changed();
+}
+
+void TStringList::PutObject(int index, TObject* object) {
+  CheckIndex(index);
+  Changing();
+  FList[static_cast<std::size_t>(index)].FObject = object;
+  Changed();
+}
+
+void TStringList::SetUpdateState(bool updating) {
+  if (updating) {
+    Changing();
+  } else {
+    Changed();
+  }
+}
+
+int TStringList::CompareStrings(const std::string& s1, const std::string& s2) const {
+  return FCaseSensitive ? AnsiCompareStr(s1, s2) : AnsiCompareText(s1, s2);
+}
+
+void TStringList::InsertItem(int index, const std::string& s, TObject* object) {
+  Changing();
+  FList.insert(FList.begin() + index, TStringItem{s, object});
+  Changed();
+}
+
+void TStringList::CheckIndex(int index) const {
+  if (index < 0 || index >= static_cast<int>(FList.size())) IndexError(index);
+}
+
+void TStringList::SortItems(const TStringListSortCompare& compare) {
+  // The comparison sees the items at their places before the sort; the new order is applied after.
+  std::vector<int> order(FList.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
+  std::vector<int> scratch(order.size());
+  MergeSort(order, scratch, 0, order.size(), [&](int a, int b) { return compare(this, a, b) < 0; });
+  std::vector<TStringItem> sorted;
+  sorted.reserve(FList.size());
+  for (int i : order) sorted.push_back(std::move(FList[static_cast<std::size_t>(i)]));
+  FList = std::move(sorted);
+}

@@ -1,0 +1,87 @@
+// The string list that stores its items: optionally sorted, with a duplicates rule, case-sensitive
+// or not (both through the platform's collation, so Sort and Find agree), and change events that
+// fire only outside update brackets.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "library/classes/method_ptr.h"
+#include "library/classes/strings.h"
+
+enum TDuplicates { dupIgnore, dupAccept, dupError };
+
+class TStringList;
+// <0, 0, >0 for the items at index1 and index2.
+using TStringListSortCompare = std::function<int(TStringList* list, int index1, int index2)>;
+
+class TStringList : public TStrings {
+  KAVRO_CLASS(TStringList, TStrings)
+
+ public:
+  TStringList() = default;
+  ~TStringList() override;
+
+  // Sorted: at the place Find gives, by the Duplicates rule; otherwise at the end.
+  int Add(const std::string& s) override;
+  int AddObject(const std::string& s, TObject* object) override;
+  void Clear() override;
+  void Delete(int index) override;
+  void Exchange(int index1, int index2) override;
+  // Binary search of a sorted list with the list's own comparison; `index` receives the match or
+  // the place the string would go. With dupAccept the first of equal items is found.
+  virtual bool Find(const std::string& s, int& index) const;
+  int IndexOf(const std::string& s) const override;
+  // Raises EStringListError on a sorted list.
+  void Insert(int index, const std::string& s) override;
+  void Move(int curIndex, int newIndex) override;
+  // Sorts an unsorted list of two or more items, reporting one change.
+  virtual void Sort();
+  virtual void CustomSort(const TStringListSortCompare& compare);
+
+  TDuplicates Duplicates() const { return FDuplicates; }
+  void SetDuplicates(TDuplicates value) { FDuplicates = value; }
+  bool Sorted() const { return FSorted; }
+  void SetSorted(bool value);
+  bool CaseSensitive() const { return FCaseSensitive; }
+  void SetCaseSensitive(bool value);
+  // Whether Delete, Clear and the destructor free the items' objects.
+  bool OwnsObjects() const { return FOwnsObjects; }
+  void SetOwnsObjects(bool value) { FOwnsObjects = value; }
+
+  TNotifyEvent OnChange() const { return FOnChange; }
+  void SetOnChange(TNotifyEvent value) { FOnChange = value; }
+  TNotifyEvent OnChanging() const { return FOnChanging; }
+  void SetOnChanging(TNotifyEvent value) { FOnChanging = value; }
+
+ protected:
+  virtual void Changed();
+  virtual void Changing();
+  std::string Get(int index) const override;
+  int GetCount() const override;
+  TObject* GetObject(int index) const override;
+  void Put(int index, const std::string& s) override;
+  void PutObject(int index, TObject* object) override;
+  void SetUpdateState(bool updating) override;
+  int CompareStrings(const std::string& s1, const std::string& s2) const override;
+  // Inserts without the sorted-list check, reporting one change.
+  void InsertItem(int index, const std::string& s, TObject* object);
+
+ private:
+  struct TStringItem {
+    std::string FString;
+    TObject* FObject = nullptr;
+  };
+
+  void CheckIndex(int index) const;
+  void SortItems(const TStringListSortCompare& compare);
+
+  std::vector<TStringItem> FList;
+  TDuplicates FDuplicates = dupIgnore;
+  bool FSorted = false;
+  bool FCaseSensitive = false;
+  bool FOwnsObjects = false;
+  TNotifyEvent FOnChange;
+  TNotifyEvent FOnChanging;
+};
