@@ -1,6 +1,7 @@
 // The in-memory screen: the reference backend, used by every test and by runs without a display.
 // It composes the surfaces into one screen image, takes injected input and can run on a virtual
-// clock, so that timers fire deterministically.
+// clock, so that timers fire deterministically. Wake may be called from any thread; everything else
+// belongs to the platform's thread.
 #pragma once
 
 #include <chrono>

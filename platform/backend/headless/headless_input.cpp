@@ -144,7 +144,11 @@ void HeadlessBackend::InjectKeyPress(unsigned vk, unsigned modifiers) {
 }
 
 void HeadlessBackend::InjectText(const std::string& utf8) {
-  for (char32_t cp : text::DecodeUtf8(utf8)) {
+  const std::u32string cps = text::DecodeUtf8(utf8);
+  for (std::size_t i = 0; i < cps.size(); ++i) {
+    const char32_t cp = cps[i];
+    // A CR LF line end is one press of Return.
+    if (cp == U'\r' && i + 1 < cps.size() && cps[i + 1] == U'\n') continue;
     std::string typed;
     text::AppendUtf8(typed, cp);
     const auto key = UsLayoutKeyFor(cp);

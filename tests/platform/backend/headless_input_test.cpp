@@ -37,7 +37,7 @@ TEST(HeadlessInput, ModifiersReleasedInReverseOrder) {
 
 TEST(HeadlessInput, TextTypedThroughUsKeys) {
   HeadlessBackend b;
-  b.InjectText("aB \xC3\xA9\n");
+  b.InjectText("aB \xC3\xA9\r\n");
   EXPECT_EQ(Drain(b),
             (Lines{Down('A', 0, "a"), Up('A', 0), Down(VK_SHIFT, backend::kModShift),
                    Down('B', backend::kModShift, "B"), Up('B', backend::kModShift), Up(VK_SHIFT, 0),
