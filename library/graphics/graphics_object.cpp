@@ -1,0 +1,9 @@
+#include "library/graphics/graphics_object.h"
+
+#include "library/classes/class_definition.h"
+
+KAVRO_IMPLEMENT_CLASS(TGraphicsObject)
+
+void TGraphicsObject::Changed() {
+  if (FOnChange) FOnChange(this);
+}
