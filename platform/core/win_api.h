@@ -38,6 +38,7 @@ BOOL GetClassInfo(HINSTANCE instance, const char* className, WNDCLASS* out);
 int GetClassName(HWND hwnd, char* buffer, int size);
 std::string GetClassNameOf(HWND hwnd);  // the platform's convenience form
 DWORD GetClassLong(HWND hwnd, int index);
+LONG_PTR GetClassLongPtr(HWND hwnd, int index);  // also the handles: GCLP_HBRBACKGROUND, GCLP_HCURSOR
 inline constexpr int GCL_STYLE = -26;
 inline constexpr int GCLP_HBRBACKGROUND = -10;
 inline constexpr int GCLP_HCURSOR = -12;
@@ -190,6 +191,10 @@ int GetScrollPos(HWND hwnd, int bar);
 BOOL SetScrollRange(HWND hwnd, int bar, int minPos, int maxPos, BOOL redraw);
 BOOL ShowScrollBar(HWND hwnd, int bar, BOOL show);
 BOOL EnableScrollBar(HWND hwnd, UINT bar, UINT arrows);
+inline constexpr UINT ESB_ENABLE_BOTH = 0x0000;
+inline constexpr UINT ESB_DISABLE_LTUP = 0x0001;
+inline constexpr UINT ESB_DISABLE_RTDN = 0x0002;
+inline constexpr UINT ESB_DISABLE_BOTH = 0x0003;
 
 // System metrics (the colour scheme lives with the drawing layer: platform/gdi/sys_colors.h)
 int GetSystemMetrics(int index);

@@ -1,0 +1,24 @@
+// Device contexts the core hands out for windows: they draw into the top-level window's
+// framebuffer, clipped to what of the window can be seen.
+#pragma once
+
+#include "platform/core/window.h"
+
+namespace platform::core {
+
+struct DcRequest {
+  bool wholeWindow = false;
+  bool clipChildren = false;
+  const gdi::Region* intersect = nullptr;  // framebuffer coordinates
+  const gdi::Region* exclude = nullptr;    // framebuffer coordinates
+};
+
+HDC OpenWindowDC(Window* w, const DcRequest& request);
+// Presents what was drawn and frees the context; false for contexts the core did not hand out.
+bool CloseWindowDC(HDC dc);
+HWND WindowOfDC(HDC dc);
+// A top-level window goes away: its contexts still held by the application draw nothing from now on.
+void DetachDCs(Window* top);
+void ResetDCs();
+
+}  // namespace platform::core
