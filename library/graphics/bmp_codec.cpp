@@ -105,6 +105,7 @@ Image Decode(std::span<const std::uint8_t> data) {
   image.height = static_cast<int>(height);
   image.bitsPerPixel = bitsPerPixel;
 
+  if (pixelOffset > data.size()) Fail("the pixel data is truncated");
   const std::size_t paletteStart = kFileHeaderSize + infoSize;
   if (IsPaletted(bitsPerPixel)) {
     const std::uint32_t capacity = 1u << bitsPerPixel;
@@ -121,7 +122,7 @@ Image Decode(std::span<const std::uint8_t> data) {
   }
 
   const std::size_t stride = RowStride(image.width, bitsPerPixel);
-  if (pixelOffset > data.size() || stride * static_cast<std::size_t>(height) > data.size() - pixelOffset) {
+  if (stride * static_cast<std::size_t>(height) > data.size() - pixelOffset) {
     Fail("the pixel data is truncated");
   }
 
