@@ -13,6 +13,7 @@
 
 #include "examples/platform_example/example_windows.h"
 #include "platform/backend/headless/headless_backend.h"
+#include "platform/backend/headless/png_io.h"
 #include "platform/platform.h"
 
 namespace {
