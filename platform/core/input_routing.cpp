@@ -121,7 +121,7 @@ void RouteMouse(const backend::Event& e) {
   target = FromHandle(hwnd);
   if (!target) return;
 
-  const KeyStates& keys = AsyncKeys();
+  const KeyStates& keys = RoutedKeys();
   if (hit != HTCLIENT) {
     UINT message = WM_NCMOUSEMOVE;
     if (e.kind == Kind::MouseDown) message = buttons.ncDown;
@@ -150,7 +150,7 @@ void RouteWheel(const backend::Event& e) {
   Window* target = FocusWindow();
   if (!target) target = ActiveWindow();
   if (!target || !IsEnabledChain(target)) return;
-  const KeyStates& keys = AsyncKeys();
+  const KeyStates& keys = RoutedKeys();
   const WPARAM wParam = MAKEWPARAM(static_cast<int>(MouseKeyFlags(keys)), e.wheel);
   QueueInput(InputMessage{MakeMessage(target->handle, WM_MOUSEWHEEL, wParam, MAKELPARAM(e.x, e.y), e), keys});
 }
@@ -178,7 +178,7 @@ void RouteKey(const backend::Event& e) {
   }
   MSG m = MakeMessage(target->handle, message, vk, lParam, e);
   if (down && !e.text.empty()) m.lPrivate = StoreKeyText(e.text);
-  QueueInput(InputMessage{m, AsyncKeys()});
+  QueueInput(InputMessage{m, RoutedKeys()});
 }
 
 // Text typed without a key of its own (composed characters, input methods).
@@ -186,7 +186,7 @@ void RouteText(const backend::Event& e) {
   Window* target = FocusWindow();
   if (!target || !IsEnabledChain(target)) return;
   for (char32_t cp : text::DecodeUtf8(e.text)) {
-    QueueInput(InputMessage{MakeMessage(target->handle, WM_CHAR, cp, 1, e), AsyncKeys()});
+    QueueInput(InputMessage{MakeMessage(target->handle, WM_CHAR, cp, 1, e), RoutedKeys()});
   }
 }
 
@@ -206,7 +206,7 @@ void SurfaceMovedOrResized(const backend::Event& e) {
 }  // namespace
 
 void RouteEvent(const backend::Event& e) {
-  TrackInputEvent(e);
+  NoteRoutedEvent(e);
   switch (e.kind) {
     case Kind::MouseMove:
     case Kind::MouseDown:

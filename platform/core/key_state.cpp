@@ -11,6 +11,7 @@ constexpr BYTE kToggled = 0x01;
 
 struct States {
   KeyStates async{};
+  KeyStates routed{};
   KeyStates retrieved{};
 };
 
@@ -68,14 +69,7 @@ UINT ButtonKey(backend::MouseButton b) {
   return VK_LBUTTON;
 }
 
-}  // namespace
-
-const KeyStates& AsyncKeys() {
-  return State().async;
-}
-
-void TrackInputEvent(const backend::Event& e) {
-  KeyStates& k = State().async;
+void Track(KeyStates& k, const backend::Event& e) {
   using Kind = backend::Event::Kind;
   switch (e.kind) {
     case Kind::KeyDown:
@@ -94,12 +88,19 @@ void TrackInputEvent(const backend::Event& e) {
   SetToggle(k, VK_NUMLOCK, (e.modifiers & backend::kModNumLock) != 0);
 }
 
+}  // namespace
+
+void NoteArrivedEvent(const backend::Event& e) {
+  Track(State().async, e);
+}
+void NoteRoutedEvent(const backend::Event& e) {
+  Track(State().routed, e);
+}
+const KeyStates& RoutedKeys() {
+  return State().routed;
+}
 void SetRetrievedKeys(const KeyStates& keys) {
   State().retrieved = keys;
-}
-
-bool AsyncDown(UINT vk) {
-  return vk <= 0xFF && (State().async[vk] & kDown);
 }
 
 UINT GenericKey(UINT vk) {

@@ -118,20 +118,25 @@ void QueueInput(const InputMessage& m) {
   State().input.push_back(m);
 }
 
+// Everything the backend has is taken at once, so GetAsyncKeyState knows the newest state.
 bool NextBackendEvent(backend::Event& out) {
   auto& q = State();
-  if (!q.events.empty()) {
-    out = std::move(q.events.front());
-    q.events.pop_front();
-    return true;
+  backend::Event e;
+  while (CurrentBackend().PollEvent(e)) {
+    NoteArrivedEvent(e);
+    q.events.push_back(std::move(e));
   }
-  return CurrentBackend().PollEvent(out);
+  if (q.events.empty()) return false;
+  out = std::move(q.events.front());
+  q.events.pop_front();
+  return true;
 }
 
 bool WaitForBackendEvent() {
   PresentAll();
   backend::Event e;
   if (!CurrentBackend().WaitEvent(e, NextDeadline())) return false;
+  NoteArrivedEvent(e);
   State().events.push_back(std::move(e));
   return true;
 }
@@ -139,6 +144,7 @@ bool WaitForBackendEvent() {
 bool WaitForBackendEventUntil(std::uint64_t deadlineMs) {
   backend::Event e;
   if (!CurrentBackend().WaitEvent(e, deadlineMs)) return false;
+  NoteArrivedEvent(e);
   State().events.push_back(std::move(e));
   return true;
 }

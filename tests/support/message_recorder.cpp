@@ -137,6 +137,7 @@ std::string MessageRecorder::Describe(UINT msg, WPARAM wParam, LPARAM lParam) co
     case WM_CAPTURECHANGED:
       return name + "(" + handle(static_cast<std::uintptr_t>(lParam)) + ")";
     case WM_MOUSEACTIVATE:
+    case WM_SETCURSOR:
       return name + "(" + handle(wParam) + ", " + std::to_string(static_cast<short>(LOWORD(lParam))) + ", " +
              MessageName(HIWORD(lParam)) + ")";
     case WM_NCACTIVATE:
