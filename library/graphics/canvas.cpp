@@ -45,6 +45,13 @@ void TCanvas::SetHandle(HDC value) {
   FState = value ? TCanvasState{csHandleValid} : TCanvasState{};
 }
 
+TRect TCanvas::ClipRect() {
+  RequiredState({csHandleValid});
+  RECT box;
+  GetClipBox(FHandle, &box);
+  return box;
+}
+
 void TCanvas::RequiredState(TCanvasState required) {
   const TCanvasState needed = required - FState;
   if (needed.Empty()) return;

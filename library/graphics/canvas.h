@@ -48,6 +48,11 @@ class TCanvas : public TPersistent {
   // An outside context (a paint or item context): null gives back the context's own objects.
   void SetHandle(HDC value);
   bool HandleAllocated() const { return FHandle != nullptr; }
+  // Takes our objects out of the context; the next drawing call selects them again (after
+  // someone else changed the context's objects, say).
+  void Refresh() { DeselectHandles(); }
+  // The part of the context drawing can reach, in its coordinates.
+  TRect ClipRect();
 
   TFont* Font() const { return FFont.get(); }
   void SetFont(TFont* value) { FFont->Assign(value); }

@@ -180,6 +180,19 @@ TEST(CanvasHandle, AnOutsideContextGetsItsOwnObjectsBack) {
   DeleteDC(dc);
 }
 
+TEST_F(Canvas, RefreshSelectsTheObjectsAgainAndClipRectIsTheReachableArea) {
+  Make(6, 4, clWhite);
+  EXPECT_EQ(canvas->ClipRect(), Rect(0, 0, 6, 4));
+  HDC dc = canvas->Handle();
+  SelectObject(dc, GetStockObject(BLACK_BRUSH));
+  canvas->Refresh();
+  canvas->Brush()->SetColor(clWhite);
+  canvas->FillRect(Rect(0, 0, 6, 4));
+  EXPECT_EQ(canvas->Pixels(2, 2), clWhite) << "the canvas's own brush, not the one selected behind its back";
+  IntersectClipRect(dc, 1, 1, 3, 3);
+  EXPECT_EQ(canvas->ClipRect(), Rect(1, 1, 3, 3));
+}
+
 TEST(CanvasHandle, ACanvasWithoutAContextCannotDraw) {
   TCanvas canvas;
   EXPECT_THROW(canvas.FillRect(Rect(0, 0, 1, 1)), EInvalidGraphicOperation);
