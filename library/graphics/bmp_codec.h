@@ -19,7 +19,7 @@ struct Image {
 
 // Larger images are refused before anything is allocated for them.
 inline constexpr int kMaxDimension = 32768;
-inline constexpr std::int64_t kMaxPixels = std::int64_t{1} << 25;
+inline constexpr std::int64_t kMaxPixels = std::int64_t{1} << 24;
 
 // Throws EInvalidGraphic naming what is wrong with the data.
 Image Decode(std::span<const std::uint8_t> data);

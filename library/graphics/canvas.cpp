@@ -42,7 +42,7 @@ void TCanvas::SetHandle(HDC value) {
   if (value == FHandle) return;
   DeselectHandles();
   FHandle = value;
-  FState = value ? TCanvasState{csHandleValid} : TCanvasState{};
+  FState = value ? TCanvasStates{csHandleValid} : TCanvasStates{};
 }
 
 TRect TCanvas::ClipRect() {
@@ -52,8 +52,8 @@ TRect TCanvas::ClipRect() {
   return box;
 }
 
-void TCanvas::RequiredState(TCanvasState required) {
-  const TCanvasState needed = required - FState;
+void TCanvas::RequiredState(TCanvasStates required) {
+  const TCanvasStates needed = required - FState;
   if (needed.Empty()) return;
   if (needed.Contains(csHandleValid)) {
     CreateHandle();
@@ -100,7 +100,7 @@ void TCanvas::DeselectHandles() {
     if (FState.Contains(csBrushValid) && FOriginalBrush) SelectObject(FHandle, FOriginalBrush);
   }
   FOriginalFont = FOriginalPen = FOriginalBrush = nullptr;
-  FState = FState - TCanvasState{csFontValid, csPenValid, csBrushValid};
+  FState = FState - TCanvasStates{csFontValid, csPenValid, csBrushValid};
 }
 
 // A changed object is taken out of the context at once, so that its old platform object can be

@@ -32,8 +32,8 @@ inline constexpr TCopyMode cmSrcInvert = SRCINVERT;
 inline constexpr TCopyMode cmSrcPaint = SRCPAINT;
 inline constexpr TCopyMode cmWhiteness = WHITENESS;
 
-enum TCanvasStates { csHandleValid, csFontValid, csPenValid, csBrushValid };
-using TCanvasState = TSet<TCanvasStates>;
+enum TCanvasState { csHandleValid, csFontValid, csPenValid, csBrushValid };
+using TCanvasStates = TSet<TCanvasState>;
 
 class TCanvas : public TPersistent {
   KAVRO_CLASS(TCanvas, TPersistent)
@@ -111,7 +111,7 @@ class TCanvas : public TPersistent {
   // Called when a drawing call needs a context and none is set; may call SetHandle.
   virtual void CreateHandle() {}
   // Selects what `required` names (csHandleValid first) that is not selected yet.
-  void RequiredState(TCanvasState required);
+  void RequiredState(TCanvasStates required);
   virtual void Changing();
   virtual void Changed();
 
@@ -125,7 +125,7 @@ class TCanvas : public TPersistent {
   void PenChanged(TObject* sender);
 
   HDC FHandle = nullptr;
-  TCanvasState FState;
+  TCanvasStates FState;
   std::unique_ptr<TFont> FFont;
   std::unique_ptr<TBrush> FBrush;
   std::unique_ptr<TPen> FPen;
