@@ -55,6 +55,15 @@ void ListItems::Reserve(int more) {
   if (HasStorage() && more > 0) items_.reserve(items_.size() + static_cast<std::size_t>(more));
 }
 
+std::size_t ListItems::StorageBytes() const {
+  std::size_t bytes = items_.capacity() * sizeof(Item);
+  const std::size_t inPlace = std::string().capacity();  // short strings live inside the item
+  for (const Item& item : items_) {
+    if (item.text.capacity() > inPlace) bytes += item.text.capacity() + 1;
+  }
+  return bytes;
+}
+
 bool ListItems::Matches(int index, std::string_view text, UINT_PTR data, bool exact) const {
   const Item& item = items_[static_cast<std::size_t>(index)];
   if (kind_ == Kind::kDataOnly) return item.data == data;

@@ -45,6 +45,8 @@ class ListItems {
   // No-data lists only.
   bool SetCount(int count);
   void Reserve(int more);
+  // Heap bytes the items take: none at all for a no-data list, whatever its count.
+  std::size_t StorageBytes() const;
 
   // The first item after `after` (-1: from the top), wrapping round, whose text begins with (or,
   // with `exact`, equals) `text` ignoring case; a data-only list compares data with `data`.

@@ -1,6 +1,7 @@
 // The owner-drawn no-data list box: a count and nothing else, however long the list.
 #include <gtest/gtest.h>
 
+#include "platform/controls/listbox/list_box_state.h"
 #include "tests/platform/controls/listbox/list_box_fixture.h"
 
 namespace listbox_test {
@@ -68,6 +69,7 @@ TEST_F(NoDataListBoxTest, TenMillionItemsPaintOnlyTheVisibleRows) {
   GetScrollInfo(list_, SB_VERT, &si);
   EXPECT_EQ(si.nMax, 9'999'999);
   EXPECT_EQ(si.nPage, 10u);
+  EXPECT_EQ(listbox::StateOf(list_)->items.StorageBytes(), 0u) << "nothing is kept per item";
 }
 
 TEST_F(NoDataListBoxTest, SelectionOutOfViewScrollsIntoViewWithoutNotifying) {
