@@ -19,12 +19,12 @@ if(CMAKE_SCRIPT_MODE_FILE)
     "// Generated from ${INPUT}; do not edit.\n"
     "#include \"library/streaming/form_resources.h\"\n\n"
     "namespace {\n"
-    "const char kText[] = {\n  ${bytes}0};\n"
+    "const unsigned char kText[] = {\n  ${bytes}0};\n"
     "}  // namespace\n\n"
     "extern \"C\" {\n"
     "extern const bool kavro_form_${CLASSNAME};\n"
     "const bool kavro_form_${CLASSNAME} =\n"
-    "    (RegisterFormResource(\"${CLASSNAME}\", std::string_view(kText, ${size})), true);\n"
+    "    (RegisterFormResource(\"${CLASSNAME}\", std::string_view(reinterpret_cast<const char*>(kText), ${size})), true);\n"
     "}\n")
   file(COPY_FILE "${OUTPUT}.tmp" "${OUTPUT}" ONLY_IF_DIFFERENT)
   file(REMOVE "${OUTPUT}.tmp")

@@ -20,6 +20,7 @@
 // other kinds are always written.
 #pragma once
 
+#include <cmath>
 #include <concepts>
 #include <functional>
 #include <limits>
@@ -66,6 +67,22 @@ inline constexpr bool kIsCharacter =
 
 template <typename V>
 using Pointee = std::remove_cv_t<std::remove_pointer_t<V>>;
+
+// The value type a setter takes: its parameter, or the data member's type.
+template <typename S>
+struct SetterArg;
+template <typename B, typename R, typename P>
+struct SetterArg<R (B::*)(P)> {
+  using Type = std::remove_cvref_t<P>;
+};
+template <typename B, typename R, typename P>
+struct SetterArg<R (B::*)(P) noexcept> {
+  using Type = std::remove_cvref_t<P>;
+};
+template <typename B, typename T>
+struct SetterArg<T B::*> {
+  using Type = T;
+};
 
 template <typename V>
 constexpr TPropKind KindOf() {
@@ -328,7 +345,12 @@ class TClassDefinition {
     if constexpr (IsOrdinal(kind)) {
       info.SetOrdinal = [setter](TObject* o, std::int64_t v) { Write<C>(setter, o, FromOrdinal<V>(v)); };
     } else if constexpr (kind == TPropKind::Float) {
-      info.SetFloat = [setter](TObject* o, double v) { Write<C>(setter, o, static_cast<V>(v)); };
+      info.SetFloat = [setter](TObject* o, double v) {
+        if (std::isfinite(v) && std::fabs(v) > static_cast<double>(std::numeric_limits<V>::max())) {
+          throw EConvertError("the number is out of range for a single-precision property");
+        }
+        Write<C>(setter, o, static_cast<V>(v));
+      };
     } else if constexpr (kind == TPropKind::String) {
       info.SetString = [setter](TObject* o, const std::string& v) { Write<C>(setter, o, v); };
     } else if constexpr (kind == TPropKind::StringList) {
@@ -338,7 +360,11 @@ class TClassDefinition {
     } else if constexpr (kind == TPropKind::Object) {
       info.SetObject = [setter](TObject* o, TPersistent* v) { Write<C>(setter, o, CastOrRaise<Pointee<V>>(v)); };
     } else if constexpr (kind == TPropKind::Component) {
-      info.SetComponent = [setter](TObject* o, TComponent* v) { Write<C>(setter, o, CastOrRaise<Pointee<V>>(v)); };
+      // The setter may ask for a more derived class than the getter gives (a TWinControl, say).
+      using Target = Pointee<typename SetterArg<S>::Type>;
+      static_assert(std::is_base_of_v<TComponent, Target>, "the setter takes a component");
+      info.ObjectClassOf = &Target::StaticClass;
+      info.SetComponent = [setter](TObject* o, TComponent* v) { Write<C>(setter, o, CastOrRaise<Target>(v)); };
     } else {
       info.SetMethod = [setter](TObject* o, const TMethod& m) { Write<C>(setter, o, V::FromMethod(m)); };
     }
