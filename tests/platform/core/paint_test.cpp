@@ -44,9 +44,9 @@ TEST_F(Paint, EraseComesFirstAndFEraseTellsWhetherItHappened) {
     LRESULT eraseAnswer;
     BOOL fErase;
   };
+  BOOL seen = -1;
   for (const Case c : {Case{1, FALSE}, Case{0, TRUE}}) {
-    BOOL seen = -1;
-    rec.OnMessage(top, WM_ERASEBKGND, [&](HWND, WPARAM, LPARAM) -> LRESULT { return c.eraseAnswer; });
+    rec.OnMessage(top, WM_ERASEBKGND, [c](HWND, WPARAM, LPARAM) -> LRESULT { return c.eraseAnswer; });
     rec.OnMessage(top, WM_PAINT, [&](HWND h, WPARAM, LPARAM) -> LRESULT {
       PAINTSTRUCT ps;
       BeginPaint(h, &ps);
