@@ -1,0 +1,71 @@
+// The system combo box: window class "ComboBox", its styles, messages, answers and notifications.
+// A drop-down combo is an edit field (or, for CBS_DROPDOWNLIST, a read-only face), a drop button
+// and a list that drops in a popup which never takes the activation or the focus.
+#pragma once
+
+#include "platform/core/win_types.h"
+
+// Combo box styles
+inline constexpr DWORD CBS_SIMPLE = 0x0001;  // shown as CBS_DROPDOWN: the list always drops
+inline constexpr DWORD CBS_DROPDOWN = 0x0002;
+inline constexpr DWORD CBS_DROPDOWNLIST = 0x0003;
+inline constexpr DWORD CBS_TYPEMASK = 0x0003;
+inline constexpr DWORD CBS_OWNERDRAWFIXED = 0x0010;
+inline constexpr DWORD CBS_OWNERDRAWVARIABLE = 0x0020;  // drawn as fixed
+inline constexpr DWORD CBS_AUTOHSCROLL = 0x0040;
+inline constexpr DWORD CBS_OEMCONVERT = 0x0080;
+inline constexpr DWORD CBS_SORT = 0x0100;
+inline constexpr DWORD CBS_HASSTRINGS = 0x0200;
+inline constexpr DWORD CBS_NOINTEGRALHEIGHT = 0x0400;
+inline constexpr DWORD CBS_DISABLENOSCROLL = 0x0800;
+
+// Combo box messages
+inline constexpr UINT CB_GETEDITSEL = 0x0140;  // wParam, lParam: DWORD* start and end (either null)
+inline constexpr UINT CB_LIMITTEXT = 0x0141;   // wParam: code points (0: no limit)
+inline constexpr UINT CB_SETEDITSEL = 0x0142;  // lParam: MAKELPARAM(start, end)
+inline constexpr UINT CB_ADDSTRING = 0x0143;
+inline constexpr UINT CB_DELETESTRING = 0x0144;
+inline constexpr UINT CB_GETCOUNT = 0x0146;
+inline constexpr UINT CB_GETCURSEL = 0x0147;
+inline constexpr UINT CB_GETLBTEXT = 0x0148;
+inline constexpr UINT CB_GETLBTEXTLEN = 0x0149;
+inline constexpr UINT CB_INSERTSTRING = 0x014A;
+inline constexpr UINT CB_RESETCONTENT = 0x014B;
+inline constexpr UINT CB_FINDSTRING = 0x014C;
+inline constexpr UINT CB_SELECTSTRING = 0x014D;
+inline constexpr UINT CB_SETCURSEL = 0x014E;
+inline constexpr UINT CB_SHOWDROPDOWN = 0x014F;  // wParam: TRUE drops, FALSE closes
+inline constexpr UINT CB_GETITEMDATA = 0x0150;
+inline constexpr UINT CB_SETITEMDATA = 0x0151;
+inline constexpr UINT CB_GETDROPPEDCONTROLRECT = 0x0152;  // lParam: RECT*, screen coordinates
+inline constexpr UINT CB_SETITEMHEIGHT = 0x0153;          // wParam: -1 the selection field, 0 the list items
+inline constexpr UINT CB_GETITEMHEIGHT = 0x0154;
+inline constexpr UINT CB_GETDROPPEDSTATE = 0x0157;
+inline constexpr UINT CB_FINDSTRINGEXACT = 0x0158;
+inline constexpr UINT CB_SETMINVISIBLE = 0x1701;  // how many rows the dropped list shows at most
+inline constexpr UINT CB_GETMINVISIBLE = 0x1702;
+
+// Answers
+inline constexpr LRESULT CB_OKAY = 0;
+inline constexpr LRESULT CB_ERR = -1;
+inline constexpr LRESULT CB_ERRSPACE = -2;
+
+// Notification codes, sent to the parent as WM_COMMAND(MAKEWPARAM(id, code), hwnd).
+inline constexpr WORD CBN_ERRSPACE = static_cast<WORD>(-1);
+inline constexpr WORD CBN_SELCHANGE = 1;
+inline constexpr WORD CBN_DBLCLK = 2;
+inline constexpr WORD CBN_SETFOCUS = 3;
+inline constexpr WORD CBN_KILLFOCUS = 4;
+inline constexpr WORD CBN_EDITCHANGE = 5;
+inline constexpr WORD CBN_EDITUPDATE = 6;
+inline constexpr WORD CBN_DROPDOWN = 7;
+inline constexpr WORD CBN_CLOSEUP = 8;
+inline constexpr WORD CBN_SELENDOK = 9;
+inline constexpr WORD CBN_SELENDCANCEL = 10;
+
+// The id of the edit field of a CBS_DROPDOWN combo box (GetDlgItem(combo, kComboEditId)).
+inline constexpr int kComboEditId = 1001;
+
+// Registers the window class "ComboBox" with the edit and list box classes it uses (once; later
+// calls do nothing).
+void RegisterComboBoxClass();
