@@ -51,6 +51,7 @@ void SelectByUser(HWND hwnd, int index) {
   Notify(hwnd, TCN_SELCHANGE);
 }
 
+// TCS_FOCUSONBUTTONDOWN takes the focus on any press, plain tabs on a press on a tab.
 bool WantsFocusOnClick(DWORD style, bool onTab) {
   if (style & TCS_FOCUSNEVER) return false;
   return onTab || (style & TCS_FOCUSONBUTTONDOWN) != 0;
@@ -132,6 +133,12 @@ LRESULT OnAdjustRect(HWND hwnd, TabState& s, WPARAM wParam, LPARAM lParam) {
   return 0;
 }
 
+// Ctrl+Tab is ours even inside a dialog, which would otherwise move the focus with it.
+LRESULT DialogCode(const MSG* msg) {
+  bool ctrlTab = msg != nullptr && msg->message == WM_KEYDOWN && msg->wParam == VK_TAB && GetKeyState(VK_CONTROL) < 0;
+  return DLGC_WANTARROWS | (ctrlTab ? DLGC_WANTTAB : 0);
+}
+
 LRESULT OnPaint(HWND hwnd, TabState& s) {
   PAINTSTRUCT ps;
   HDC dc = BeginPaint(hwnd, &ps);
@@ -164,7 +171,7 @@ LRESULT TabControlProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_ERASEBKGND:
       return 1;  // painting clears what it repaints
     case WM_GETDLGCODE:
-      return DLGC_WANTARROWS;
+      return DialogCode(reinterpret_cast<const MSG*>(lParam));
     case WM_LBUTTONDOWN:
       return OnButtonDown(hwnd, *s, lParam);
     case WM_LBUTTONUP:

@@ -247,6 +247,20 @@ TEST_F(TabControlTest, ArrowsStepAndCtrlTabCycles) {
   EXPECT_EQ(notes_.size(), 16u) << "a pair of notifications for each of the eight changes";
 }
 
+TEST_F(TabControlTest, KeepsCtrlTabFromTheDialogManager) {
+  MSG ctrlTab;
+  ctrlTab.hwnd = tabs_;
+  ctrlTab.message = WM_KEYDOWN;
+  ctrlTab.wParam = VK_TAB;
+  const auto code = [&] { return SendMessage(tabs_, WM_GETDLGCODE, VK_TAB, reinterpret_cast<LPARAM>(&ctrlTab)); };
+  EXPECT_EQ(code(), DLGC_WANTARROWS) << "plain Tab moves the focus on";
+  Headless().InjectKeyDown(VK_CONTROL, 0);
+  Pump();
+  EXPECT_EQ(code(), DLGC_WANTARROWS | DLGC_WANTTAB);
+  Headless().InjectKeyUp(VK_CONTROL, 0);
+  Pump();
+}
+
 TEST_F(TabControlTest, SetCurSelIsSilentAndSetCurFocusAsksTheParent) {
   InsertThree();
   EXPECT_EQ(SendMessage(tabs_, TCM_SETCURSEL, 2, 0), 0);
