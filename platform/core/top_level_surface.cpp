@@ -87,7 +87,10 @@ void SyncSurfaceFlags(Window* top) {
   s.id = backend::kNoSurface;
   s.shown = false;
   CreateSurface(top);
-  if (shown) ShowTopLevelSurface(top, true, false);
+  if (shown) {
+    ShowTopLevelSurface(top, true, false);
+    SyncSurfaceStack(top);
+  }
 }
 
 void ShowTopLevelSurface(Window* top, bool show, bool activate) {

@@ -42,11 +42,15 @@ void ValidateAll(Window* w) {
 }
 
 void Redraw(Window* w, const gdi::Region* region, UINT flags) {
-  if (!w || w->dead || !IsDrawable(w)) return;
+  if (!w || w->dead) return;
+  // Hidden windows and those not painting take no invalidation (showing them repaints them whole),
+  // but validating them still clears what they had.
+  const bool drawable = IsDrawable(w);
+  if (!drawable && !(flags & RDW_VALIDATE)) return;
   gdi::Region area(ClientArea(w));
   if (region) area.Intersect(*region);
 
-  if (flags & RDW_INVALIDATE) {
+  if ((flags & RDW_INVALIDATE) && drawable) {
     gdi::Region own = area;
     if (w->style & WS_CLIPCHILDREN) {
       for (const Window* c : w->children) {
@@ -83,7 +87,7 @@ void Redraw(Window* w, const gdi::Region* region, UINT flags) {
       gdi::Region childArea = area;
       childArea.Offset(-c->client.left, -c->client.top);
       // The parent's area over a child's border is the child's frame.
-      if ((flags & RDW_INVALIDATE) && HasNonClient(c)) {
+      if (drawable && (flags & RDW_INVALIDATE) && HasNonClient(c)) {
         gdi::Region inClient = area;
         inClient.Intersect(c->client);
         gdi::Region inWindow = area;
@@ -94,7 +98,7 @@ void Redraw(Window* w, const gdi::Region* region, UINT flags) {
     }
     if (!FromHandle(self)) return;
   }
-  if (flags & (RDW_UPDATENOW | RDW_ERASENOW)) PaintTreeNow(w, IncludesChildren(w, flags), flags);
+  if (drawable && (flags & (RDW_UPDATENOW | RDW_ERASENOW))) PaintTreeNow(w, IncludesChildren(w, flags), flags);
 }
 
 void InvalidateWhole(Window* w) {

@@ -95,7 +95,7 @@ BOOL SetWindowPosFrom(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy,
   if (hiding) w->style &= ~WS_VISIBLE;
   if (topLevel) {
     SyncSurfaceGeometry(w.get(), fromBackend);
-    if (flags & SWP_FRAMECHANGED) SyncSurfaceFlags(w.get());
+    SyncSurfaceFlags(w.get());  // a new frame kind or stay-on-top status needs a new surface
   }
   const bool clientMoved = newClient.left != oldClient.left || newClient.top != oldClient.top;
   const bool clientSized = Width(newClient) != Width(oldClient) || Height(newClient) != Height(oldClient);

@@ -92,6 +92,14 @@ TEST_F(Coords, TopmostAndOwnedWindowsStayAbove) {
   EXPECT_EQ(WindowFromPoint(POINT{10, 10}), owned);  // above its owner, which went to the top
   EXPECT_EQ(GetTopWindow(nullptr), owned);
   EXPECT_EQ(GetWindow(owned, GW_HWNDNEXT), top);
+  // Stay-on-top status reaches the backend, whose surface is remade with the flag.
+  SetWindowPos(plain, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  const auto surfaces = Headless().SurfacesBottomToTop();
+  const auto info = Headless().SurfaceInfo(surfaces.back());
+  ASSERT_TRUE(info);
+  EXPECT_EQ(info->title, "plain");
+  EXPECT_TRUE(info->flags & backend::kSurfaceTopmost);
+  EXPECT_EQ(WindowFromPoint(POINT{10, 10}), plain);
 }
 
 }  // namespace
