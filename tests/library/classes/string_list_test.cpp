@@ -235,8 +235,8 @@ TEST(StringListTest, MoveGoesThroughTheVirtualDeleteAndInsert) {
   list.AddObject("a", &tagA);
   list.Add("b");
   list.Add("c");
+  EXPECT_TRUE(list.Log.empty()) << "Add inserts the item itself, not through the virtual Insert";
   TChangeLog log(list);
-  list.Log.clear();
   list.Move(0, 2);
   EXPECT_EQ(list.Log, (std::vector<std::string>{"Delete 0", "Insert 2 a"}));
   EXPECT_EQ(Items(list), (std::vector<std::string>{"b", "c", "a"}));
