@@ -1,5 +1,15 @@
 // The system edit control: window class "Edit", its styles, messages and notifications.
 // Positions in text count Unicode code points ("\r\n" counts 2); text travels as UTF-8.
+//
+// Choices of this implementation:
+// - The default formatting rectangle is the client area less the margins (1 pixel left and right
+//   unless EM_SETMARGINS says otherwise) and 1 pixel at the top; resizing and WM_SETFONT restore it.
+// - The view always follows the caret, with or without ES_AUTOHSCROLL / ES_AUTOVSCROLL; those styles
+//   only decide whether a multi-line edit wraps (it wraps without ES_AUTOHSCROLL and WS_HSCROLL).
+// - A single-line edit keeps line breaks that are set or pasted as text and draws them as nothing.
+// - Text is Unicode throughout, so ES_OEMCONVERT changes nothing.
+// - WM_CHAR carries whole code points; Backspace (8), Ctrl+Backspace, Ctrl+A/C/V/X/Z (1, 3, 22, 24,
+//   26) and Return arrive as the characters the keyboard translation makes of them.
 #pragma once
 
 #include "platform/core/win_types.h"

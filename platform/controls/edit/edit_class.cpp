@@ -1,6 +1,7 @@
 // The window class "Edit": its registration and the window procedure that gives each window its
 // EditControl.
 #include <memory>
+#include <new>
 #include <unordered_map>
 
 #include "platform/controls/edit/edit.h"
@@ -32,7 +33,13 @@ LRESULT EditWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   }
   // Held for the message: a notification may destroy the window while its handler runs.
   const std::shared_ptr<EditControl> control = it->second;
-  return control->Handle(msg, wParam, lParam);
+  try {
+    return control->Handle(msg, wParam, lParam);
+  } catch (const std::bad_alloc&) {
+    // The model put its text back; the parent learns that the change did not fit.
+    control->OutOfMemory();
+    return 0;
+  }
 }
 
 }  // namespace

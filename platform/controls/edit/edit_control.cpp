@@ -53,7 +53,11 @@ EditControl::EditControl(HWND hwnd, const CREATESTRUCT& cs) : hwnd_(hwnd), model
 EditControl::~EditControl() = default;
 
 void EditControl::Create(const CREATESTRUCT& cs) {
-  multiline_ = (static_cast<DWORD>(cs.style) & ES_MULTILINE) != 0;
+  const auto style = static_cast<DWORD>(cs.style);
+  multiline_ = (style & ES_MULTILINE) != 0;
+  // Hiding a bar takes its style bit away, so whether the edit has bars is decided here, once.
+  hasVScroll_ = (style & WS_VSCROLL) != 0;
+  hasHScroll_ = (style & WS_HSCROLL) != 0;
   ReadStyle();
   // A password edit is single-line; multi-line edits ignore the style.
   if (!multiline_ && (Style() & ES_PASSWORD)) model_.SetPasswordChar(U'*');
@@ -70,7 +74,7 @@ bool EditControl::ReadOnly() const {
 }
 
 bool EditControl::Wrapping() const {
-  return multiline_ && !(Style() & (ES_AUTOHSCROLL | WS_HSCROLL));
+  return multiline_ && !hasHScroll_ && !(Style() & ES_AUTOHSCROLL);
 }
 
 void EditControl::ReadStyle() {
@@ -175,6 +179,15 @@ void EditControl::TextChanged(const ChangeOutcome& outcome) {
     if (!Notify(EN_CHANGE)) return;
   }
   if (outcome.truncated) Notify(EN_MAXTEXT);
+}
+
+void EditControl::OutOfMemory() {
+  if (!alive_) return;
+  ClampScroll();
+  UpdateScrollBars();
+  UpdateCaret();
+  InvalidateRect(hwnd_, nullptr, TRUE);
+  Notify(EN_ERRSPACE);
 }
 
 void EditControl::SetText(std::string_view utf8) {

@@ -22,6 +22,8 @@ class EditControl final : public CharMeasurer {
   LRESULT Handle(UINT msg, WPARAM wParam, LPARAM lParam);
   // The window is going away: nothing may touch it after notifications run.
   void Detach() { alive_ = false; }
+  // A message ran out of memory: the text is as it was before; EN_ERRSPACE tells the parent.
+  void OutOfMemory();
 
   void Measure(std::u32string_view run, int* widths) override;
 
@@ -73,6 +75,7 @@ class EditControl final : public CharMeasurer {
   bool ScrollTo(int firstLine, int xOffset);
   int ScrollRequest(int bar, WORD request, int thumb);
   void UpdateScrollBars();
+  void SetScrollBars();
 
   // --- painting (edit_paint.cpp)
   HBRUSH AskParentForColors(HDC dc) const;
@@ -102,6 +105,8 @@ class EditControl final : public CharMeasurer {
   EditModel model_;
 
   bool multiline_ = false;
+  bool hasVScroll_ = false;
+  bool hasHScroll_ = false;
   HFONT font_ = nullptr;  // null: the system font
   int lineHeight_ = 16;
   int avgCharWidth_ = 7;
@@ -121,6 +126,8 @@ class EditControl final : public CharMeasurer {
   bool caretCreated_ = false;
   bool caretShown_ = false;
   bool dragging_ = false;
+  bool updatingScrollBars_ = false;
+  bool scrollBarsStale_ = false;
 };
 
 }  // namespace edit

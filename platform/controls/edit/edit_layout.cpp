@@ -21,19 +21,30 @@ bool IsInvisibleControl(char32_t cp) {
   return (cp < 0x20 && cp != U'\t') || cp == 0x7F;
 }
 
+// Both build the new state aside and take it only when complete, so that a failure (out of memory)
+// leaves the old layout standing.
 void EditLayout::Rebuild(const std::u32string& text, const LayoutOptions& options, CharMeasurer& measurer) {
-  text_ = &text;
-  options_ = options;
-  widths_.assign(text.size(), 0);
-  MeasureRange(0, text.size(), measurer);
-  Reflow(options);
+  EditLayout fresh;
+  fresh.text_ = &text;
+  fresh.options_ = options;
+  fresh.widths_.assign(text.size(), 0);
+  fresh.MeasureRange(0, text.size(), measurer);
+  fresh.Reflow(options);
+  *this = std::move(fresh);
 }
 
 void EditLayout::Reflow(const LayoutOptions& options) {
   if (!text_) text_ = &kNoText;
+  const LayoutOptions old = options_;
   options_ = options;
-  lines_.clear();
-  LayOut(0, Text().size(), lines_);
+  std::vector<VisualLine> lines;
+  try {
+    LayOut(0, Text().size(), lines);
+  } catch (...) {
+    options_ = old;
+    throw;
+  }
+  lines_ = std::move(lines);
   widest_ = -1;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/controls/edit/edit_model.h"
 
 #include <algorithm>
+#include <new>
 
 #include "platform/controls/edit/edit_navigation.h"
 #include "platform/text/unicode.h"
@@ -42,9 +43,16 @@ std::u32string EditModel::Convert(std::string_view utf8) const {
 }
 
 void EditModel::SetText(std::string_view utf8) {
-  text_.Assign(Convert(utf8));
-  if (mask_) masked_.assign(text_.Length(), mask_);
-  layout_.Rebuild(Shown(), options_, measurer_);
+  std::u32string chars = Convert(utf8);
+  text_.Swap(chars);  // `chars` keeps the old text until the new one is laid out
+  try {
+    if (mask_) masked_.assign(text_.Length(), mask_);
+    layout_.Rebuild(Shown(), options_, measurer_);
+  } catch (...) {
+    text_.Swap(chars);
+    masked_.assign(mask_ ? text_.Length() : 0, mask_);
+    throw;
+  }
   undo_.Clear();
   modified_ = false;
   sel_ = {};
@@ -74,12 +82,16 @@ ChangeOutcome EditModel::Replace(std::size_t start, std::size_t end, std::u32str
   }
   if (start == end && chars.empty()) return outcome;
   const std::u32string removed(text_.Slice(start, end));
-  if (canUndo)
-    undo_.Record(start, removed, chars, kind);
-  else
-    undo_.Clear();
-  const std::size_t caret = start + chars.size();
   ApplyToText(start, end, chars);
+  try {
+    if (canUndo)
+      undo_.Record(start, removed, chars, kind);
+    else
+      undo_.Clear();
+  } catch (const std::bad_alloc&) {
+    undo_.Clear();  // the change stands; only its undo is lost
+  }
+  const std::size_t caret = start + chars.size();
   sel_ = {caret, caret};
   modified_ = true;
   outcome.changed = true;
@@ -87,9 +99,18 @@ ChangeOutcome EditModel::Replace(std::size_t start, std::size_t end, std::u32str
 }
 
 void EditModel::ApplyToText(std::size_t start, std::size_t end, std::u32string_view chars) {
+  const std::u32string removed(text_.Slice(start, end));
   text_.Replace(start, end, chars);
-  if (mask_) masked_.replace(start, end - start, chars.size(), mask_);
-  layout_.Update(start, end - start, chars.size(), measurer_);
+  try {
+    if (mask_) masked_.replace(start, end - start, chars.size(), mask_);
+    layout_.Update(start, end - start, chars.size(), measurer_);
+  } catch (...) {
+    // Out of memory half way (or a measurer that failed): the old text comes back, laid out afresh.
+    text_.Replace(start, start + chars.size(), removed);
+    masked_.assign(mask_ ? text_.Length() : 0, mask_);
+    layout_.Rebuild(Shown(), options_, measurer_);
+    throw;
+  }
 }
 
 ChangeOutcome EditModel::DeleteBackward(bool word) {
@@ -111,7 +132,12 @@ ChangeOutcome EditModel::DeleteForward(bool word) {
 bool EditModel::Undo() {
   const auto record = undo_.Undo();
   if (!record) return false;
-  ApplyToText(record->pos, record->pos + record->inserted.size(), record->removed);
+  try {
+    ApplyToText(record->pos, record->pos + record->inserted.size(), record->removed);
+  } catch (...) {
+    undo_.Clear();  // the record was already turned around
+    throw;
+  }
   // The restored text comes back selected.
   sel_ = {record->pos, record->pos + record->removed.size()};
   modified_ = true;

@@ -18,6 +18,11 @@ void EditText::Assign(std::u32string chars) {
   utf8Valid_ = false;
 }
 
+void EditText::Swap(std::u32string& chars) {
+  chars_.swap(chars);
+  utf8Valid_ = false;
+}
+
 void EditText::Replace(std::size_t start, std::size_t end, std::u32string_view with) {
   start = Clamp(start);
   end = std::max(start, Clamp(end));

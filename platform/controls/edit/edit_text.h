@@ -18,6 +18,7 @@ class EditText {
   std::size_t Clamp(std::size_t pos) const { return pos < chars_.size() ? pos : chars_.size(); }
 
   void Assign(std::u32string chars);
+  void Swap(std::u32string& chars);
   void Replace(std::size_t start, std::size_t end, std::u32string_view with);
 
   const std::string& Utf8() const;

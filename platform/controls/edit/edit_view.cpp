@@ -189,8 +189,23 @@ int EditControl::ScrollRequest(int bar, WORD request, int thumb) {
 }
 
 void EditControl::UpdateScrollBars() {
-  const DWORD style = Style();
-  if (multiline_ && (style & WS_VSCROLL)) {
+  // Showing or hiding a bar resizes the client area, which re-wraps the text and comes back here;
+  // the nested call only asks for another pass, and a few passes end any back-and-forth.
+  if (updatingScrollBars_) {
+    scrollBarsStale_ = true;
+    return;
+  }
+  updatingScrollBars_ = true;
+  for (int pass = 0; pass < 3; ++pass) {
+    scrollBarsStale_ = false;
+    SetScrollBars();
+    if (!scrollBarsStale_) break;
+  }
+  updatingScrollBars_ = false;
+}
+
+void EditControl::SetScrollBars() {
+  if (multiline_ && hasVScroll_) {
     SCROLLINFO si;
     si.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
     si.nMin = 0;
@@ -199,7 +214,7 @@ void EditControl::UpdateScrollBars() {
     si.nPos = firstLine_;
     SetScrollInfo(hwnd_, SB_VERT, &si, TRUE);
   }
-  if (style & WS_HSCROLL) {
+  if (hasHScroll_) {
     SCROLLINFO si;
     si.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
     si.nMin = 0;

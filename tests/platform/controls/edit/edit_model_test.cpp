@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "fixed_measurer.h"
+#include "platform/text/utf8.h"
 
 namespace edit {
 namespace {
@@ -153,6 +154,25 @@ TEST_F(EditModelTest, PasswordMaskIsLaidOutInsteadOfTheText) {
   EXPECT_EQ(Text(), "secret!");
   model.SetPasswordChar(0);
   EXPECT_EQ(model.Layout().Line(0).width, 42);
+}
+
+TEST_F(EditModelTest, AFailedChangeLeavesTextAndLinesAsTheyWere) {
+  LayoutOptions o;
+  o.multiline = true;
+  model.SetLayoutOptions(o);
+  model.SetText("one\r\ntwo");
+  model.SetSelection(3, 3);
+  Type(U"!");
+  const std::u32string failing(1, testing::FixedMeasurer::kFailing);
+  EXPECT_THROW(model.ReplaceSelection(U"x\r\n" + failing, ChangeKind::Other, true), std::bad_alloc);
+  EXPECT_EQ(Text(), "one!\r\ntwo");
+  ASSERT_EQ(model.Layout().LineCount(), 2u);
+  EXPECT_EQ(model.Layout().Line(1).start, 6u);
+  EXPECT_EQ(model.Layout().Line(1).width, 18);
+  EXPECT_THROW(model.SetText("new " + text::EncodeUtf8(failing)), std::bad_alloc);
+  EXPECT_EQ(Text(), "one!\r\ntwo");
+  EXPECT_TRUE(model.Undo());  // the last change that worked can still be undone
+  EXPECT_EQ(Text(), "one\r\ntwo");
 }
 
 TEST_F(EditModelTest, SelectionIsClamped) {

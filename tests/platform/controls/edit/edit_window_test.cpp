@@ -217,6 +217,21 @@ TEST_F(EditWindow, DefaultColoursWithoutAnAnswer) {
   EXPECT_EQ(ClientPixel(edit, 150, 15), ScreenColor(GetSysColor(COLOR_BTNFACE)));
 }
 
+TEST_F(EditWindow, DisabledTextIsGrey) {
+  HWND edit = MakeEdit(0, RECT{20, 20, 220, 50}, "WWWW");
+  EnableWindow(edit, FALSE);
+  Pump();
+  const std::uint32_t grey = ScreenColor(GetSysColor(COLOR_GRAYTEXT));
+  const std::uint32_t face = ScreenColor(GetSysColor(COLOR_BTNFACE));
+  const RECT ink = InkBounds(edit, face);
+  ASSERT_LT(ink.left, ink.right);
+  bool found = false;
+  for (int y = ink.top; y < ink.bottom && !found; ++y)
+    for (int x = ink.left; x < ink.right && !found; ++x) found = ClientPixel(edit, x, y) == grey;
+  EXPECT_TRUE(found);
+  EXPECT_EQ(colorRequests_.back(), WM_CTLCOLORSTATIC);
+}
+
 TEST_F(EditWindow, PaintDrawsTextButNoBackground) {
   // A subclass that skips the erase sees its own pixels kept where no text is.
   HWND edit = MakeEdit(0, RECT{20, 20, 220, 50}, "W");
@@ -248,6 +263,10 @@ TEST_F(EditWindow, SelectionIsHighlightedWhileFocused) {
   SetFocus(edit);
   Pump();
   EXPECT_TRUE(highlighted());
+  SetWindowLong(edit, GWL_STYLE, GetWindowLong(edit, GWL_STYLE) | ES_NOHIDESEL);
+  SetFocus(parent_);
+  Pump();
+  EXPECT_TRUE(highlighted()) << "ES_NOHIDESEL keeps it";
 }
 
 TEST_F(EditWindow, FocusCreatesTheCaretAtTheCaretPosition) {
@@ -299,6 +318,26 @@ TEST_F(EditWindow, VerticalScrollingKeepsTheScrollBarInStep) {
   Headless().InjectWheel(ScreenPointOf(edit, POINT{50, 20}).x, ScreenPointOf(edit, POINT{50, 20}).y, WHEEL_DELTA);
   Pump();
   EXPECT_EQ(SendMessage(edit, EM_GETFIRSTVISIBLELINE, 0, 0), 23);
+}
+
+TEST_F(EditWindow, AScrollBarThatAppearsNarrowsTheRectangle) {
+  HWND edit = MakeEdit(ES_MULTILINE | WS_VSCROLL, RECT{0, 0, 200, 1 + LineHeight() * 3}, "short");
+  RECT client{};
+  GetClientRect(edit, &client);
+  const LONG wide = client.right;
+  std::string text;
+  for (int i = 0; i < 10; ++i) text += "line\r\n";
+  SetWindowText(edit, text.c_str());
+  Pump();
+  GetClientRect(edit, &client);
+  ASSERT_LT(client.right, wide) << "no scroll bar appeared";
+  RECT rect{};
+  SendMessage(edit, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&rect));
+  EXPECT_EQ(rect.right, client.right - 1);
+  SetWindowText(edit, "short");
+  Pump();
+  GetClientRect(edit, &client);
+  EXPECT_EQ(client.right, wide);
 }
 
 TEST_F(EditWindow, SingleLineScrollsSidewaysToTheCaret) {
