@@ -1,7 +1,6 @@
 #include "platform/controls/scrollbar/scroll_tracker.h"
 
 #include <cstdint>
-#include <cstdlib>
 
 #include "platform/controls/scrollbar/scroll_bar.h"
 

@@ -150,6 +150,19 @@ TEST_F(ComboBoxDropTest, LosingTheFocusCloses) {
   EXPECT_NE(GetClassNameOf(list), "ListBox") << "the popup is hidden";
 }
 
+TEST_F(ComboBoxDropTest, TheListsScrollBarScrollsWithoutClosing) {
+  for (int i = 0; i < 14; ++i) Send(CB_ADDSTRING, 0, reinterpret_cast<LPARAM>("more"));
+  PressKey(VK_F4);
+  HWND list = DroppedList();
+  RECT window{};
+  GetWindowRect(list, &window);
+  Click(POINT{window.right - 4, window.bottom - 4});
+  EXPECT_TRUE(Dropped());
+  EXPECT_EQ(SendMessage(list, LB_GETTOPINDEX, 0, 0), 1);
+  EXPECT_EQ(GetFocus(), combo_);
+  EXPECT_EQ(GetActiveWindow(), form_);
+}
+
 TEST_F(ComboBoxDropTest, LosingTheActivationCloses) {
   PressKey(VK_F4);
   ASSERT_TRUE(Dropped());
