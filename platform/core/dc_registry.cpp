@@ -19,7 +19,13 @@ struct DcRecord {
   HWND hwnd = nullptr;
   HWND top = nullptr;
   std::shared_ptr<gdi::PixelBuffer> frame;  // null for the screen information context
+  bool forPaint = false;
 };
+
+int& PaintDepth() {
+  static int depth = 0;
+  return depth;
+}
 
 std::map<HDC, DcRecord>& Records() {
   static std::map<HDC, DcRecord> records;
@@ -27,6 +33,13 @@ std::map<HDC, DcRecord>& Records() {
 }
 
 }  // namespace
+
+PaintScope::PaintScope() {
+  ++PaintDepth();
+}
+PaintScope::~PaintScope() {
+  --PaintDepth();
+}
 
 HDC OpenWindowDC(Window* w, const DcRequest& request) {
   Window* top = RootOf(w);
@@ -40,7 +53,7 @@ HDC OpenWindowDC(Window* w, const DcRequest& request) {
     CaretResume(top);
     return nullptr;
   }
-  Records()[dc] = DcRecord{w->handle, top->handle, top->top->frame};
+  Records()[dc] = DcRecord{w->handle, top->handle, top->top->frame, request.forPaint};
   return dc;
 }
 
@@ -59,6 +72,8 @@ bool CloseWindowDC(HDC dc) {
   if (top && top->top && top->top->frame == record.frame) {
     MarkDirty(top, drawn);
     CaretResume(top);
+    // Drawing outside painting (feedback while dragging, say) shows at once.
+    if (!record.forPaint && PaintDepth() == 0) PresentTopLevel(top);
   }
   return true;
 }

@@ -1,4 +1,5 @@
 // TranslateMessage and DispatchMessage.
+#include "platform/core/dc_registry.h"
 #include "platform/core/key_text.h"
 #include "platform/core/paint.h"
 #include "platform/core/timers.h"
@@ -63,6 +64,7 @@ LRESULT DispatchMessage(const MSG* msg) {
   if (!w || !w->proc) return 0;
   if (msg->message != WM_PAINT) return w->proc(msg->hwnd, msg->message, msg->wParam, msg->lParam);
   const unsigned validations = w->validations;
+  PaintScope painting;
   const LRESULT result = w->proc(msg->hwnd, WM_PAINT, msg->wParam, msg->lParam);
   // A procedure that neither paints nor validates would get this WM_PAINT forever; unlike the
   // classic system, which keeps sending it, we validate for it.

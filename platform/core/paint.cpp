@@ -62,6 +62,7 @@ bool FindPaintMessage(const MessageFilter& f, MSG* out) {
 
 void SendNcPaint(Window* w) {
   w->frameDirty = false;
+  PaintScope painting;
   SendMessage(w->handle, WM_NCPAINT, 1, 0);
 }
 
@@ -72,7 +73,9 @@ bool EraseNow(Window* w, HDC paintDc) {
   gdi::Region clip;
   if (!dc) {
     clip = UpdateInFramebuffer(w);
-    dc = OpenWindowDC(w, DcRequest{false, (w->style & WS_CLIPCHILDREN) != 0, &clip});
+    DcRequest request{false, (w->style & WS_CLIPCHILDREN) != 0, &clip};
+    request.forPaint = true;
+    dc = OpenWindowDC(w, request);
   }
   const LRESULT erased = SendMessage(hwnd, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
   if (!paintDc) CloseWindowDC(dc);
@@ -95,7 +98,9 @@ HDC BeginPaint(HWND hwnd, PAINTSTRUCT* ps) {
   *ps = PAINTSTRUCT{};
   ps->rcPaint = w->update.Bounds();
   ValidateAll(w);
-  HDC dc = OpenWindowDC(w, DcRequest{false, (w->style & WS_CLIPCHILDREN) != 0, &clip});
+  DcRequest request{false, (w->style & WS_CLIPCHILDREN) != 0, &clip};
+  request.forPaint = true;
+  HDC dc = OpenWindowDC(w, request);
   ps->hdc = dc;
   if (erase && dc) ps->fErase = EraseNow(w, dc) ? FALSE : TRUE;
   return dc;
@@ -113,7 +118,10 @@ BOOL UpdateWindow(HWND hwnd) {
   if (IsDrawable(w)) {
     if (w->frameDirty) SendNcPaint(w);
     w = FromHandle(hwnd);
-    if (w && NeedsPaint(w)) SendMessage(hwnd, WM_PAINT, 0, 0);
+    if (w && NeedsPaint(w)) {
+      PaintScope painting;
+      SendMessage(hwnd, WM_PAINT, 0, 0);
+    }
   }
   PresentAll();
   return TRUE;

@@ -18,15 +18,17 @@ void MarkAllDirty(Window* top) {
   MarkDirty(top, RECT{0, 0, top->top->frame->Width(), top->top->frame->Height()});
 }
 
+void PresentTopLevel(Window* top) {
+  if (!top || !top->top || !top->top->shown || IsRectEmpty(&top->top->dirty)) return;
+  TopLevelSurface& s = *top->top;
+  const RECT d = s.dirty;
+  s.dirty = RECT{};
+  CurrentBackend().Present(s.id, s.frame->Data(), s.frame->Width(), s.frame->Height(), s.frame->Width(),
+                           backend::Rect{d.left, d.top, Width(d), Height(d)});
+}
+
 void PresentAll() {
-  for (Window* w : Desktop()->children) {
-    if (!w->top || !w->top->shown || IsRectEmpty(&w->top->dirty)) continue;
-    TopLevelSurface& s = *w->top;
-    const RECT d = s.dirty;
-    s.dirty = RECT{};
-    CurrentBackend().Present(s.id, s.frame->Data(), s.frame->Width(), s.frame->Height(), s.frame->Width(),
-                             backend::Rect{d.left, d.top, Width(d), Height(d)});
-  }
+  for (Window* w : Desktop()->children) PresentTopLevel(w);
 }
 
 }  // namespace platform::core

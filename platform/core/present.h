@@ -10,5 +10,6 @@ namespace platform::core {
 void MarkDirty(Window* top, const RECT& r);
 void MarkAllDirty(Window* top);
 void PresentAll();
+void PresentTopLevel(Window* top);
 
 }  // namespace platform::core

@@ -2,6 +2,7 @@
 // of WM_PAINT, pixels after moves and scrolling, WM_SETREDRAW, a procedure that never validates.
 #include <gmock/gmock.h>
 
+#include "platform/gdi/pixel_buffer.h"
 #include "tests/support/headless_test.h"
 #include "tests/support/message_recorder.h"
 
@@ -203,6 +204,32 @@ TEST_F(Paint, SetRedrawFalseStopsPaintingUntilTurnedBackOn) {
   EXPECT_TRUE(rec.Log().empty());  // turning it on does not repaint by itself
   RedrawWindow(box, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
   EXPECT_THAT(rec.Take(), ElementsAre("box: WM_PAINT"));
+}
+
+// Drawing outside painting shows at once; a frame being painted shows only when it is complete.
+TEST_F(Paint, ContextsPresentAtOnceOnlyOutsidePainting) {
+  const HBRUSH black = reinterpret_cast<HBRUSH>(static_cast<std::intptr_t>(COLOR_WINDOWTEXT + 1));
+  RECT r{0, 0, 10, 10};
+  HDC dc = GetDC(top);
+  FillRect(dc, &r, black);
+  ReleaseDC(top, dc);
+  EXPECT_EQ(Headless().Capture().At(5, 5), 0x000000u);
+  std::uint32_t midPaint = 0;
+  rec.OnMessage(top, WM_PAINT, [&](HWND h, WPARAM, LPARAM) -> LRESULT {
+    PAINTSTRUCT ps;
+    BeginPaint(h, &ps);
+    EndPaint(h, &ps);
+    HDC extra = GetDC(h);
+    RECT all{0, 0, 300, 200};
+    FillRect(extra, &all, reinterpret_cast<HBRUSH>(static_cast<std::intptr_t>(COLOR_HIGHLIGHT + 1)));
+    ReleaseDC(h, extra);
+    midPaint = Headless().Capture().At(5, 5);
+    return 0;
+  });
+  InvalidateRect(top, nullptr, TRUE);
+  Pump();
+  EXPECT_EQ(midPaint, 0x000000u);
+  EXPECT_EQ(Headless().Capture().At(5, 5), gdi::PixelFromColor(GetSysColor(COLOR_HIGHLIGHT)));
 }
 
 TEST_F(Paint, ClassRedrawStylesRepaintEverythingOnResize) {
