@@ -101,7 +101,8 @@ void RouteMouse(const backend::Event& e) {
   if (!target) return;
   const HWND hwnd = target->handle;
   const bool press = e.kind == Kind::MouseDown;
-  if (!capture && !IsEnabledChain(RootOf(target))) {
+  // A capture held by a window that was disabled meanwhile gets nothing either.
+  if (!IsEnabledChain(capture ? target : RootOf(target))) {
     if (press) MessageBeep(MB_OK);
     return;
   }

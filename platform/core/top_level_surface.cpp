@@ -12,8 +12,11 @@
 namespace platform::core {
 namespace {
 
+// Framebuffers stop growing here: a window may be larger, but what lies beyond is not drawn.
+constexpr int kMaxSurfaceSide = 8192;
+
 backend::Rect ToBackend(const RECT& r) {
-  return backend::Rect{r.left, r.top, Width(r), Height(r)};
+  return backend::Rect{r.left, r.top, std::min(Width(r), kMaxSurfaceSide), std::min(Height(r), kMaxSurfaceSide)};
 }
 
 constexpr unsigned kFrameKindFlags =
@@ -68,9 +71,10 @@ void SyncSurfaceGeometry(Window* top, bool fromBackend) {
   if (!top || !top->top) return;
   TopLevelSurface& s = *top->top;
   const RECT r = SurfaceRect(top);
-  if (s.frame->Width() != Width(r) || s.frame->Height() != Height(r)) {
+  if (s.frame->Width() != std::min(Width(r), kMaxSurfaceSide) ||
+      s.frame->Height() != std::min(Height(r), kMaxSurfaceSide)) {
     CaretSuspend(top);
-    s.frame->Resize(Width(r), Height(r), 0xFFFFFF);
+    s.frame->Resize(std::min(Width(r), kMaxSurfaceSide), std::min(Height(r), kMaxSurfaceSide), 0xFFFFFF);
     s.dirty = RECT{};
     CaretResume(top);
   }

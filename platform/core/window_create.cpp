@@ -71,6 +71,13 @@ HWND CreateWindowEx(DWORD exStyle, const char* className, const char* windowName
   }
 
   RECT rect;
+  // Sizes and positions fit in the 16 bits that mouse messages and WM_SIZE carry.
+  static constexpr int kMaxCoordinate = 32767;
+  const auto fit = [](int v) { return v == CW_USEDEFAULT ? v : std::clamp(v, -kMaxCoordinate, kMaxCoordinate); };
+  x = fit(x);
+  y = fit(y);
+  width = fit(width);
+  height = fit(height);
   if (child) {
     const auto def = [](int v) { return v == CW_USEDEFAULT ? 0 : v; };
     rect = RECT{def(x), def(y), def(x) + std::max(def(width), 0), def(y) + std::max(def(height), 0)};

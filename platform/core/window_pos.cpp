@@ -2,6 +2,8 @@
 // itself with what it uncovers and exposes marked for painting, activation, WM_WINDOWPOSCHANGED.
 #include "platform/core/window_pos.h"
 
+#include <algorithm>
+
 #include "platform/core/caret.h"
 #include "platform/core/focus_activation.h"
 #include "platform/core/paint.h"
@@ -10,6 +12,8 @@
 
 namespace platform::core {
 namespace {
+
+constexpr int kMaxCoordinate = 32767;
 
 bool HasNonClient(const Window* w) {
   return !(w->window == w->client);
@@ -46,7 +50,15 @@ BOOL SetWindowPosFrom(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy,
   WindowRef w = RefFromHandle(hwnd);
   if (!w || w.get() == Desktop()) return FALSE;
   const bool wasVisible = (w->style & WS_VISIBLE) != 0;
-  WINDOWPOS wp{hwnd, insertAfter, x, y, std::max(cx, 0), std::max(cy, 0), flags};
+  // Sizes and positions fit in the 16 bits that mouse messages and WM_SIZE carry.
+  const auto coordinate = [](int v) { return std::clamp(v, -kMaxCoordinate, kMaxCoordinate); };
+  WINDOWPOS wp{hwnd,
+               insertAfter,
+               coordinate(x),
+               coordinate(y),
+               std::clamp(cx, 0, kMaxCoordinate),
+               std::clamp(cy, 0, kMaxCoordinate),
+               flags};
   if (flags & SWP_NOMOVE) {
     wp.x = w->window.left;
     wp.y = w->window.top;
@@ -65,8 +77,8 @@ BOOL SetWindowPosFrom(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy,
   RECT newWindow = oldWindow;
   if (!(flags & SWP_NOMOVE)) OffsetRect(&newWindow, wp.x - oldWindow.left, wp.y - oldWindow.top);
   if (!(flags & SWP_NOSIZE)) {
-    newWindow.right = newWindow.left + std::max(wp.cx, 0);
-    newWindow.bottom = newWindow.top + std::max(wp.cy, 0);
+    newWindow.right = newWindow.left + std::clamp(wp.cx, 0, kMaxCoordinate);
+    newWindow.bottom = newWindow.top + std::clamp(wp.cy, 0, kMaxCoordinate);
   }
   const bool moved = newWindow.left != oldWindow.left || newWindow.top != oldWindow.top;
   const bool sized = Width(newWindow) != Width(oldWindow) || Height(newWindow) != Height(oldWindow);

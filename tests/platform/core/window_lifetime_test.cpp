@@ -88,6 +88,18 @@ TEST_F(WindowLifetime, BadCreationArgumentsFail) {
   EXPECT_EQ(CreateWindowEx(0, cls.c_str(), "", WS_CHILD, 0, 0, 1, 1, stale, nullptr, nullptr, nullptr), nullptr);
 }
 
+TEST_F(WindowLifetime, HugeSizesAreClampedNotAllocated) {
+  HWND h = rec.Create("h", WS_POPUP | WS_VISIBLE, RECT{0, 0, 1000000, 1000000});
+  ASSERT_TRUE(h);
+  Pump();
+  RECT r;
+  GetClientRect(h, &r);
+  EXPECT_EQ(r, (RECT{0, 0, 32767, 32767}));
+  EXPECT_TRUE(SetWindowPos(h, nullptr, -5000000, 0, -10, 20, SWP_NOZORDER));
+  GetWindowRect(h, &r);
+  EXPECT_EQ(r, (RECT{-32767, 0, -32767, 20}));
+}
+
 TEST_F(WindowLifetime, DestroyOrderAndStaleHandles) {
   HWND owner = rec.Create("owner", WS_POPUP | WS_VISIBLE, RECT{0, 0, 200, 200});
   HWND child = rec.Create("child", WS_CHILD | WS_VISIBLE, RECT{0, 0, 50, 50}, owner);
