@@ -261,4 +261,24 @@ TEST_F(WindowLifetime, TreeQueries) {
   EXPECT_EQ(SetParent(b, a), nullptr);  // a window cannot go inside its own child
 }
 
+TEST_F(WindowLifetime, ReparentedWindowsRepaintWhereTheyGo) {
+  HWND left = rec.Create("left", WS_POPUP | WS_VISIBLE, RECT{0, 0, 100, 100});
+  HWND right = rec.Create("right", WS_POPUP | WS_VISIBLE, RECT{200, 0, 300, 100});
+  HWND box = rec.Create("box", WS_CHILD | WS_VISIBLE | WS_BORDER, RECT{10, 10, 50, 50}, left);
+  Pump();
+  EXPECT_EQ(ScreenPixel(10, 30), 0x000000u);
+  SetParent(box, right);
+  Pump();
+  EXPECT_EQ(ScreenPixel(10, 30), 0xFFFFFFu);
+  EXPECT_EQ(ScreenPixel(210, 30), 0x000000u);
+  EXPECT_TRUE(IsChild(right, box));
+  const std::size_t surfaces = Headless().SurfacesBottomToTop().size();
+  SetWindowLong(box, GWL_STYLE, static_cast<LONG>(WS_POPUP | WS_VISIBLE | WS_BORDER));
+  SetParent(box, nullptr);  // now a top-level window of its own
+  Pump();
+  EXPECT_EQ(GetAncestor(box, GA_PARENT), GetDesktopWindow());
+  EXPECT_EQ(Headless().SurfacesBottomToTop().size(), surfaces + 1);
+  EXPECT_EQ(WindowFromPoint(POINT{20, 20}), box);
+}
+
 }  // namespace
