@@ -28,6 +28,8 @@ gdi::Region VisibleRegion(const Window* w, bool wholeWindow, bool clipChildren) 
   for (const Window* c = w; c != top; c = c->parent) {
     const Window* p = c->parent;
     r.Intersect(fb(ClientRectOnScreen(p)));
+    // Siblings above clip a child only when it asks for it with WS_CLIPSIBLINGS.
+    if (!(c->style & WS_CLIPSIBLINGS)) continue;
     for (const Window* sibling : p->children) {
       if (sibling == c) break;
       if (sibling->style & WS_VISIBLE) r.Subtract(fb(WindowRectOnScreen(sibling)));

@@ -105,7 +105,7 @@ HWND CreateWindowEx(DWORD exStyle, const char* className, const char* windowName
     w->top = std::make_unique<TopLevelSurface>();
     if (exStyle & WS_EX_NOACTIVATE) w->noActivate = true;
   }
-  LinkWindow(w);
+  LinkWindow(w, LinkAt::Bottom);
 
   CREATESTRUCT cs;
   cs.lpCreateParams = param;

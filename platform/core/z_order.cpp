@@ -54,8 +54,12 @@ void KeepOwnedAbove(std::vector<Window*>& list, Window* w) {
 
 }  // namespace
 
-void LinkWindow(Window* w) {
+void LinkWindow(Window* w, LinkAt at) {
   auto& list = w->parent->children;
+  if (at == LinkAt::Bottom && !IsTopLevel(w)) {
+    list.push_back(w);
+    return;
+  }
   list.insert(list.begin() + static_cast<std::ptrdiff_t>(BandTop(list, w)), w);
   if (IsTopLevel(w)) KeepOwnedAbove(list, w);
 }

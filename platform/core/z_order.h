@@ -6,8 +6,11 @@
 
 namespace platform::core {
 
-// Enters a new window into its parent's list (at the top of its band).
-void LinkWindow(Window* w);
+// Where a window joins its siblings: a new child goes to the bottom (so siblings stack, and the
+// dialog manager walks them, in creation order); a re-parented child and a top-level window go to
+// the top of their band.
+enum class LinkAt { Top, Bottom };
+void LinkWindow(Window* w, LinkAt at = LinkAt::Top);
 void UnlinkWindow(Window* w);
 // SetWindowPos's insert-after (HWND_TOP, HWND_BOTTOM, HWND_TOPMOST, HWND_NOTOPMOST or a sibling);
 // true when the order changed. Top-level windows' surfaces are restacked to match.

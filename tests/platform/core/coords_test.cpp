@@ -67,8 +67,9 @@ TEST_F(Coords, WindowFromPointSkipsHiddenDisabledAndTransparentWindows) {
 }
 
 TEST_F(Coords, SiblingsOnTopWinAndZOrderCanChange) {
-  HWND low = rec.Create("low", WS_CHILD | WS_VISIBLE, RECT{250, 250, 350, 350}, top);
+  // A new child goes below its older siblings.
   HWND high = rec.Create("high", WS_CHILD | WS_VISIBLE, RECT{300, 300, 390, 390}, top);
+  HWND low = rec.Create("low", WS_CHILD | WS_VISIBLE, RECT{250, 250, 350, 350}, top);
   const POINT overlap{100 + 320, 50 + 320};
   EXPECT_EQ(WindowFromPoint(overlap), high);
   SetWindowPos(low, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);

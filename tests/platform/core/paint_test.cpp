@@ -163,17 +163,23 @@ TEST_F(Paint, PixelsFollowMovesAndTheUncoveredAreaIsRepainted) {
   EXPECT_EQ(WindowFromDC(dc), nullptr);  // released
 }
 
-TEST_F(Paint, SiblingsAboveAreNeverPaintedOver) {
-  HWND below = rec.Create("below", WS_CHILD | WS_VISIBLE, RECT{10, 10, 110, 110}, top);
+TEST_F(Paint, SiblingsAboveClipOnlyWindowsWithClipSiblings) {
+  // Children stack in creation order: the first one is on top.
   HWND above = rec.Create("above", WS_CHILD | WS_VISIBLE, RECT{50, 50, 150, 150}, top);
+  HWND below = rec.Create("below", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, RECT{10, 10, 110, 110}, top);
   rec.OnMessage(below, WM_PAINT, [](HWND h, WPARAM, LPARAM) { return PaintSolid(h, RGB(255, 0, 0)); });
   rec.OnMessage(above, WM_PAINT, [](HWND h, WPARAM, LPARAM) { return PaintSolid(h, RGB(0, 0, 255)); });
   InvalidateRect(top, nullptr, TRUE);
   Pump();
-  InvalidateRect(below, nullptr, TRUE);  // only the lower one repaints
+  InvalidateRect(below, nullptr, TRUE);  // only the lower one repaints, around the one above
   Pump();
   EXPECT_EQ(ScreenPixel(30, 30), kRed);
   EXPECT_EQ(ScreenPixel(80, 80), kBlue);
+  // Without WS_CLIPSIBLINGS a lower sibling paints straight over the one above.
+  SetWindowLong(below, GWL_STYLE, WS_CHILD | WS_VISIBLE);
+  InvalidateRect(below, nullptr, TRUE);
+  Pump();
+  EXPECT_EQ(ScreenPixel(80, 80), kRed);
 }
 
 TEST_F(Paint, ScrollWindowMovesPixelsAndInvalidatesTheStrip) {

@@ -230,12 +230,12 @@ TEST_F(WindowLifetime, TreeQueries) {
   HWND b = rec.Create("b", WS_CHILD, RECT{0, 0, 10, 10}, top, 0, 0, 12);
   HWND inner = rec.Create("inner", WS_CHILD, RECT{0, 0, 5, 5}, b, 0, 0, 13);
   HWND owned = rec.Create("owned", WS_POPUP, RECT{0, 0, 5, 5}, inner);
-  EXPECT_EQ(GetWindow(top, GW_CHILD), b);  // the newest child is on top
-  EXPECT_EQ(GetWindow(b, GW_HWNDNEXT), a);
-  EXPECT_EQ(GetWindow(a, GW_HWNDPREV), b);
-  EXPECT_EQ(GetWindow(a, GW_HWNDNEXT), nullptr);
-  EXPECT_EQ(GetWindow(a, GW_HWNDFIRST), b);
-  EXPECT_EQ(GetWindow(b, GW_HWNDLAST), a);
+  EXPECT_EQ(GetWindow(top, GW_CHILD), a);  // children stack in creation order, the first on top
+  EXPECT_EQ(GetWindow(a, GW_HWNDNEXT), b);
+  EXPECT_EQ(GetWindow(b, GW_HWNDPREV), a);
+  EXPECT_EQ(GetWindow(b, GW_HWNDNEXT), nullptr);
+  EXPECT_EQ(GetWindow(b, GW_HWNDFIRST), a);
+  EXPECT_EQ(GetWindow(a, GW_HWNDLAST), b);
   EXPECT_EQ(GetDlgItem(top, 11), a);
   EXPECT_EQ(GetDlgCtrlID(inner), 13);
   EXPECT_EQ(GetDlgItem(top, 13), nullptr);  // not a direct child
@@ -255,7 +255,7 @@ TEST_F(WindowLifetime, TreeQueries) {
         return TRUE;
       },
       reinterpret_cast<LPARAM>(&seen));
-  EXPECT_THAT(seen, ElementsAre(b, inner, a));
+  EXPECT_THAT(seen, ElementsAre(a, b, inner));
   EXPECT_EQ(SetParent(a, b), top);
   EXPECT_EQ(GetParent(a), b);
   EXPECT_EQ(SetParent(b, a), nullptr);  // a window cannot go inside its own child
