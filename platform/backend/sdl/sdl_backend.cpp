@@ -225,8 +225,14 @@ SurfaceId SdlBackend::FocusHeirOf(const Surface& popup) const {
 
 void SdlBackend::GiveFocusTo(SurfaceId id) {
   auto it = surfaces_.find(id);
-  if (it != surfaces_.end() && it->second.visible && !NeverFocused(it->second))
-    SDL_SetWindowInputFocus(it->second.window);
+  if (it != surfaces_.end() && it->second.visible && !NeverFocused(it->second)) RequestFocus(id, it->second.window);
+}
+
+void SdlBackend::RequestFocus(SurfaceId id, SDL_Window* window) {
+  constexpr std::uint64_t kWindowSystemCatchUpMs = 1000;
+  requestedFocus_ = id;
+  requestedFocusUntil_ = SDL_GetTicks64() + kWindowSystemCatchUpMs;
+  SDL_SetWindowInputFocus(window);
 }
 
 // The window manager may stack a raised window above unmanaged popups; put them back on top.
@@ -253,7 +259,7 @@ void SdlBackend::ShowSurface(SurfaceId id, bool show, bool activate) {
   }
   if (activate) {
     SDL_RaiseWindow(s.window);
-    SDL_SetWindowInputFocus(s.window);
+    RequestFocus(id, s.window);
     if (!IsOverrideRedirect(s.params.flags)) RaisePopupsAbove();
   }
 }
@@ -411,6 +417,12 @@ void SdlBackend::OnFocusGained(SurfaceId id, Surface& s) {
   if (NeverFocused(s)) {
     GiveFocusTo(FocusHeirOf(s));
     return;
+  }
+  if (requestedFocus_ != kNoSurface) {
+    // After the platform activated a surface itself, reports of other surfaces are late echoes of
+    // older requests for a while; passing them on would make the two sides chase each other.
+    if (id != requestedFocus_ && SDL_GetTicks64() < requestedFocusUntil_) return;
+    requestedFocus_ = kNoSurface;
   }
   if (id == focused_) return;
   if (focused_ != kNoSurface) pending_.push_back(Make(Event::Kind::FocusLost, focused_));

@@ -86,6 +86,11 @@ class SdlBackend : public Backend {
   std::deque<Event> pending_;
   SurfaceId focused_ = kNoSurface;  // as last reported to the platform
   bool focusUnsettled_ = false;
+  // The surface the platform last activated itself, and until when the window system may still be
+  // catching up: focus reports for other surfaces until then are echoes of older requests.
+  SurfaceId requestedFocus_ = kNoSurface;
+  std::uint64_t requestedFocusUntil_ = 0;
+  void RequestFocus(SurfaceId id, SDL_Window* window);
   std::optional<Insets> decoratedInsets_;
   std::array<SDL_Cursor*, 12> cursors_{};
   SdlBeeper beeper_;
