@@ -4,6 +4,8 @@
 // activation and the focus in the main window.
 #include "examples/platform_example/example_windows.h"
 
+#include "examples/platform_example/controls_window.h"
+
 #include <cstdio>
 #include <string>
 
@@ -16,6 +18,7 @@ namespace {
 bool g_log = false;
 HWND g_pad = nullptr;
 HWND g_popup = nullptr;
+HWND g_controls = nullptr;
 std::string g_padText;
 int g_popupChoice = -1;
 
@@ -107,6 +110,7 @@ LRESULT MainProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_DESTROY:
       if (g_popup) DestroyWindow(g_popup);
+      if (g_controls) DestroyWindow(g_controls);
       PostQuitMessage(0);
       return 0;
   }
@@ -247,6 +251,8 @@ void Register(const char* name, WNDPROC proc, int background) {
 
 void CreateExampleWindows(bool log) {
   g_log = log;
+  // Shown first, so that the main window ends up active.
+  g_controls = CreateControlsWindow(40, 380);
   Register("ExampleMain", MainProc, COLOR_BTNFACE);
   Register("ExamplePanel", PanelProc, COLOR_WINDOW);
   Register("ExamplePad", PadProc, COLOR_WINDOW);
