@@ -10,6 +10,9 @@ namespace edit {
 namespace {
 
 const std::u32string kNoText;
+// How far back from a line's start the break rules are given text to look at.
+constexpr std::size_t kBreakLookBack = 32;
+constexpr std::size_t kBreakLookAhead = 4;
 
 bool IsSpace(char32_t cp) {
   return cp == U' ' || cp == U'\t' || cp == 0x3000 || cp == 0xA0;
@@ -39,7 +42,7 @@ void EditLayout::Reflow(const LayoutOptions& options) {
   options_ = options;
   std::vector<VisualLine> lines;
   try {
-    LayOut(0, Text().size(), lines);
+    LayOutFrom(0, nullptr, lines);
   } catch (...) {
     options_ = old;
     throw;
@@ -76,54 +79,65 @@ void EditLayout::Update(std::size_t start, std::size_t removed, std::size_t inse
   MeasureRange(start, inserted, measurer);
   widest_ = -1;
 
-  const std::u32string& text = Text();
   if (!options_.multiline) {
-    lines_.clear();
-    LayOut(0, text.size(), lines_);
+    std::vector<VisualLine> lines;
+    LayOutFrom(0, nullptr, lines);
+    lines_ = std::move(lines);
     return;
   }
-  // Only the hard lines the change touched are laid out again; later lines shift.
-  const std::size_t hardStart = start == 0 ? 0 : [&] {
-    const auto nl = text.rfind(U'\n', start - 1);
-    return nl == std::u32string::npos ? std::size_t{0} : nl + 1;
-  }();
-  const auto nl = text.find(U'\n', start + inserted);
-  const std::size_t newEnd = nl == std::u32string::npos ? text.size() : nl + 1;
-  const std::size_t oldEnd = newEnd - inserted + removed;
-
+  // Lines are laid out again from two lines before the one the change begins in, within its hard
+  // line (a line ends where the first character that did not fit stands, and that one lies at most at
+  // the start of the line after next), until a new line starts where an old one did, past the change:
+  // from such a start on, the old lines hold, shifted.
+  // What stands just before the change may read it too: a '\r' that now ends a line with a '\n',
+  // break rules that look a few characters ahead.
+  std::size_t first = LineFromChar(start - std::min(start, kBreakLookAhead));
+  for (int back = 0; back < 2 && Wraps() && first > 0 && lines_[first - 1].breakLength == 0; ++back) --first;
+  // Whether a line may break somewhere depends on a little of what precedes it, so old lines are
+  // trusted again only a window's look-back after the change.
+  const std::size_t changeEnd = start + inserted + kBreakLookBack;
+  const std::size_t newLength = Text().size();
+  std::size_t resume = lines_.size();
   const auto byStart = [](const VisualLine& l, std::size_t pos) { return l.start < pos; };
-  const auto first = std::lower_bound(lines_.begin(), lines_.end(), hardStart, byStart);
-  const auto last = oldEnd >= oldLength ? lines_.end() : std::lower_bound(first, lines_.end(), oldEnd, byStart);
+  const StopAt stop = [&](std::size_t next) {
+    if (next < changeEnd || next >= newLength) return false;  // a last empty line depends on the break before it
+    const std::size_t old = next - inserted + removed;
+    const auto it =
+        std::lower_bound(lines_.begin() + static_cast<std::ptrdiff_t>(first) + 1, lines_.end(), old, byStart);
+    if (it == lines_.end() || it->start != old) return false;
+    resume = static_cast<std::size_t>(it - lines_.begin());
+    return true;
+  };
   std::vector<VisualLine> fresh;
-  LayOut(hardStart, newEnd, fresh);
-  for (auto it = last; it != lines_.end(); ++it) it->start = it->start - removed + inserted;
-  const auto at = lines_.erase(first, last);
+  LayOutFrom(lines_[first].start, stop, fresh);
+  for (auto it = lines_.begin() + static_cast<std::ptrdiff_t>(resume); it != lines_.end(); ++it)
+    it->start = it->start - removed + inserted;
+  const auto at = lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(first),
+                               lines_.begin() + static_cast<std::ptrdiff_t>(resume));
   lines_.insert(at, fresh.begin(), fresh.end());
 }
 
-void EditLayout::LayOut(std::size_t from, std::size_t to, std::vector<VisualLine>& out) const {
+void EditLayout::LayOutFrom(std::size_t from, const StopAt& stop, std::vector<VisualLine>& out) const {
   const std::u32string& text = Text();
   if (!options_.multiline) {
-    LayOutHardLine(0, text.size(), 0, out);
+    LayOutHardLine(0, text.size(), 0, nullptr, out);
     return;
   }
   std::size_t a = from;
-  while (a < to) {
+  while (a < text.size()) {
     const auto nl = text.find(U'\n', a);
-    if (nl == std::u32string::npos) {
-      LayOutHardLine(a, text.size(), 0, out);
-      a = text.size();
-      break;
-    }
-    const std::size_t contentEnd = (nl > a && text[nl - 1] == U'\r') ? nl - 1 : nl;
-    LayOutHardLine(a, contentEnd, nl + 1 - contentEnd, out);
-    a = nl + 1;
+    const std::size_t contentEnd = nl == std::u32string::npos          ? text.size()
+                                   : (nl > a && text[nl - 1] == U'\r') ? nl - 1
+                                                                       : nl;
+    const std::size_t next = nl == std::u32string::npos ? text.size() : nl + 1;
+    if (LayOutHardLine(a, contentEnd, next - contentEnd, stop, out)) return;
+    a = next;
   }
   // A text that is empty or ends with a break has an empty last line.
-  if (to == text.size() && (text.empty() || text.back() == U'\n')) out.push_back(VisualLine{text.size(), 0, 0, 0});
+  if (text.empty() || text.back() == U'\n') out.push_back(VisualLine{text.size(), 0, 0, 0});
 }
 
-void EditLayout::LayOutHardLine(std::size_t start, std::size_t contentEnd, std::size_t breakLength,
+bool EditLayout::LayOutHardLine(std::size_t start, std::size_t contentEnd, std::size_t breakLength, const StopAt& stop,
                                 std::vector<VisualLine>& out) const {
   int x = 0;
   int content = 0;
@@ -133,20 +147,78 @@ void EditLayout::LayOutHardLine(std::size_t start, std::size_t contentEnd, std::
   }
   if (!Wraps() || content <= options_.wrapWidth) {
     out.push_back(VisualLine{start, contentEnd - start, breakLength, x});
-    return;
+    return stop && stop(contentEnd + breakLength);
   }
-  Wrap(start, contentEnd, breakLength, out);
+  return Wrap(start, contentEnd, breakLength, stop, out);
 }
 
-void EditLayout::Wrap(std::size_t start, std::size_t contentEnd, std::size_t breakLength,
+namespace {
+
+// Where a hard line may break, looked up in windows around a line's start, so that wrapping a long
+// paragraph again from one of its lines does not read the whole paragraph. A window reaches a little
+// back (not past the hard line's start): the rules look at what precedes a position too.
+class BreakWindow {
+ public:
+  BreakWindow(const std::u32string& text, std::size_t contentEnd) : text_(text), contentEnd_(contentEnd) {}
+
+  bool CanBreakBefore(std::size_t pos, std::size_t lineStart) {
+    if (pos < lineStart_ || pos >= trustedEnd_) Load(lineStart, pos);
+    return flags_[pos - from_];
+  }
+
+  // The last grapheme boundary in (lineStart, pos], else the first one after lineStart.
+  std::size_t GraphemeCut(std::size_t lineStart, std::size_t pos) {
+    if (lineStart < graphemesFrom_ || pos + 1 >= graphemesTrusted_) LoadGraphemes(lineStart, pos);
+    const auto after = std::upper_bound(graphemes_.begin(), graphemes_.end(), pos);
+    if (after != graphemes_.begin() && *std::prev(after) > lineStart) return *std::prev(after);
+    const auto next = std::upper_bound(graphemes_.begin(), graphemes_.end(), lineStart);
+    return next != graphemes_.end() ? *next : contentEnd_;
+  }
+
+ private:
+  static constexpr std::size_t kChunk = 4096;
+  static constexpr std::size_t kEdge = 32;  // boundaries this close to a cut end are not trusted
+
+  void Load(std::size_t lineStart, std::size_t pos) {
+    lineStart_ = lineStart;
+    from_ = lineStart;
+    while (from_ > 0 && lineStart - from_ < kBreakLookBack && text_[from_ - 1] != U'\n') --from_;
+    const std::size_t want = std::max(kChunk, 2 * (pos - lineStart) + kEdge);
+    const std::size_t to = contentEnd_ - lineStart > want ? lineStart + want : contentEnd_;
+    trustedEnd_ = to == contentEnd_ ? to + 1 : to - kEdge;
+    const std::string utf8 = text::EncodeUtf8(std::u32string_view(text_).substr(from_, to - from_));
+    flags_.assign(to - from_ + 1, false);
+    for (std::size_t b : text::LineBreakOpportunities(utf8))
+      if (b < flags_.size()) flags_[b] = true;
+  }
+
+  void LoadGraphemes(std::size_t lineStart, std::size_t pos) {
+    graphemesFrom_ = lineStart;
+    const std::size_t want = std::max(kChunk, 2 * (pos - lineStart) + kEdge);
+    const std::size_t to = contentEnd_ - lineStart > want ? lineStart + want : contentEnd_;
+    graphemesTrusted_ = to == contentEnd_ ? to + 1 : to - kEdge;
+    graphemes_.clear();
+    const std::string utf8 = text::EncodeUtf8(std::u32string_view(text_).substr(lineStart, to - lineStart));
+    for (std::size_t b : text::GraphemeBoundaries(utf8)) graphemes_.push_back(lineStart + b);
+  }
+
+  const std::u32string& text_;
+  std::size_t contentEnd_;
+  std::size_t graphemesFrom_ = 0;
+  std::size_t graphemesTrusted_ = 0;
+  std::vector<std::size_t> graphemes_;
+  std::size_t lineStart_ = 0;  // where the window's trusted part begins
+  std::size_t from_ = 0;
+  std::size_t trustedEnd_ = 0;
+  std::vector<bool> flags_;
+};
+
+}  // namespace
+
+bool EditLayout::Wrap(std::size_t start, std::size_t contentEnd, std::size_t breakLength, const StopAt& stop,
                       std::vector<VisualLine>& out) const {
   const std::u32string& text = Text();
-  const std::string utf8 = text::EncodeUtf8(std::u32string_view(text).substr(start, contentEnd - start));
-  std::vector<bool> canBreak(contentEnd - start + 1, false);
-  for (std::size_t b : text::LineBreakOpportunities(utf8))
-    if (b < canBreak.size()) canBreak[b] = true;
-  std::vector<std::size_t> graphemes;  // only when a word must be cut
-
+  BreakWindow breaks(text, contentEnd);
   const int limit = options_.wrapWidth;
   std::size_t s = start;
   while (true) {
@@ -165,11 +237,11 @@ void EditLayout::Wrap(std::size_t start, std::size_t contentEnd, std::size_t bre
       }
       x += w;
       if (!space) content = x;
-      if (canBreak[i + 1 - start]) lastBreak = i + 1, lastBreakContent = content;
+      if (i + 1 < contentEnd && breaks.CanBreakBefore(i + 1, s)) lastBreak = i + 1, lastBreakContent = content;
     }
     if (!overflow) {
       out.push_back(VisualLine{s, contentEnd - s, breakLength, x});
-      return;
+      return stop && stop(contentEnd + breakLength);
     }
     std::size_t end = 0;
     int width = 0;
@@ -178,17 +250,15 @@ void EditLayout::Wrap(std::size_t start, std::size_t contentEnd, std::size_t bre
       width = lastBreakContent;
     } else {
       // A word wider than the line breaks inside itself, at a grapheme, keeping at least one.
-      if (graphemes.empty())
-        for (std::size_t g : text::GraphemeBoundaries(utf8)) graphemes.push_back(start + g);
-      const std::size_t fit = *std::prev(std::upper_bound(graphemes.begin(), graphemes.end(), i));
-      end = fit > s ? fit : *std::upper_bound(graphemes.begin(), graphemes.end(), s);
+      end = breaks.GraphemeCut(s, i);
       for (std::size_t k = s; k < end; ++k) width += AdvanceAt(k, width);
     }
     if (end >= contentEnd) {
       out.push_back(VisualLine{s, contentEnd - s, breakLength, width});
-      return;
+      return stop && stop(contentEnd + breakLength);
     }
     out.push_back(VisualLine{s, end - s, 0, width});
+    if (stop && stop(end)) return true;
     s = end;
   }
 }

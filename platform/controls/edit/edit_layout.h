@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -59,11 +60,16 @@ class EditLayout {
   int AdvanceAt(std::size_t pos, int x) const;
 
  private:
+  // Called with the start of each next line; answering true ends the layout there.
+  using StopAt = std::function<bool(std::size_t)>;
   void MeasureRange(std::size_t start, std::size_t count, CharMeasurer& measurer);
-  void LayOut(std::size_t from, std::size_t to, std::vector<VisualLine>& out) const;
-  void LayOutHardLine(std::size_t start, std::size_t contentEnd, std::size_t breakLength,
+  // Lays out from `from`, the start of a line, to the end of the text or until `stop` says so.
+  void LayOutFrom(std::size_t from, const StopAt& stop, std::vector<VisualLine>& out) const;
+  // Lines of [start, contentEnd), the rest of a hard line from a line's start; true when stopped.
+  bool LayOutHardLine(std::size_t start, std::size_t contentEnd, std::size_t breakLength, const StopAt& stop,
                       std::vector<VisualLine>& out) const;
-  void Wrap(std::size_t start, std::size_t contentEnd, std::size_t breakLength, std::vector<VisualLine>& out) const;
+  bool Wrap(std::size_t start, std::size_t contentEnd, std::size_t breakLength, const StopAt& stop,
+            std::vector<VisualLine>& out) const;
   int TabAdvance(int x) const;
   bool Wraps() const { return options_.multiline && options_.wrap && options_.wrapWidth >= 1; }
   const std::u32string& Text() const { return *text_; }

@@ -121,14 +121,15 @@ TEST(EditLayout, ExplicitTabStops) {
 
 // Incremental updates must give the same lines as laying the whole text out again.
 TEST(EditLayout, UpdatesMatchAFreshLayout) {
-  const std::u32string pieces[] = {U"a", U" ", U"\r\n", U"\n", U"word ", U"\t", U"longerword", U"\r", U""};
-  std::mt19937 rng(7);
-  for (int wrap : {0, 40}) {
+  const std::u32string pieces[] = {U"a",          U" ",  U"\r\n", U"\n",   U"word ",   U"\t",
+                                   U"longerword", U"\r", U"",     U"(x) ", U"e\u0301", U"averylongwordwithoutabreak"};
+  std::mt19937 rng(7);  // the same sequence every run
+  for (int wrap : {0, 40, 9}) {
     std::u32string text = U"one two\r\nthree\n\nfour five six seven";
     FixedMeasurer m;
     EditLayout live;
     live.Rebuild(text, Multi(wrap), m);
-    for (int step = 0; step < 400; ++step) {
+    for (int step = 0; step < 300; ++step) {
       const std::size_t start = rng() % (text.size() + 1);
       const std::size_t removed = std::min<std::size_t>(rng() % 4, text.size() - start);
       const std::u32string& ins = pieces[rng() % std::size(pieces)];
