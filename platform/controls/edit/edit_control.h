@@ -88,6 +88,8 @@ class EditControl final : public CharMeasurer {
   void Char(char32_t ch);
   void MoveCaret(std::size_t target, bool extend, bool atLineEnd = false);
   std::size_t VerticalTarget(int lines, bool* atLineEnd);
+  std::size_t PrevWord(std::size_t pos) const;
+  std::size_t NextWord(std::size_t pos) const;
   void Copy();
   void Cut();
   void Paste();

@@ -55,13 +55,13 @@ void EditControl::KeyDown(UINT vk) {
       if (!shift && !ctrl && !sel.Empty())
         MoveCaret(sel.Start(), false);
       else
-        MoveCaret(ctrl ? PrevWordStart(text, sel.caret) : PrevGrapheme(text, sel.caret), shift);
+        MoveCaret(ctrl ? PrevWord(sel.caret) : PrevGrapheme(text, sel.caret), shift);
       break;
     case VK_RIGHT:
       if (!shift && !ctrl && !sel.Empty())
         MoveCaret(sel.End(), false);
       else
-        MoveCaret(ctrl ? NextWordStart(text, sel.caret) : NextGrapheme(text, sel.caret), shift);
+        MoveCaret(ctrl ? NextWord(sel.caret) : NextGrapheme(text, sel.caret), shift);
       break;
     case VK_UP:
     case VK_DOWN: {
@@ -228,8 +228,18 @@ void EditControl::EndDrag() {
   KillTimer(hwnd_, kDragTimer);
 }
 
+std::size_t EditControl::PrevWord(std::size_t pos) const {
+  // A password shows no words: its steps go to the ends.
+  return model_.PasswordChar() ? 0 : PrevWordStart(model_.Text(), pos);
+}
+
+std::size_t EditControl::NextWord(std::size_t pos) const {
+  return model_.PasswordChar() ? model_.Length() : NextWordStart(model_.Text(), pos);
+}
+
 void EditControl::DoubleClick(POINT pt) {
-  const auto [first, last] = WordAt(model_.Text(), PositionAt(pt));
+  const auto [first, last] = model_.PasswordChar() ? std::pair<std::size_t, std::size_t>(0, model_.Length())
+                                                   : WordAt(model_.Text(), PositionAt(pt));
   goalX_ = -1;
   Select(first, last);
 }

@@ -1,3 +1,9 @@
+// The edit control's lines, in parts:
+//   Rebuild / Reflow   measure every code point once, lay out every line (built aside, then taken)
+//   Update             splice the widths, lay out again only the lines a change reaches
+//   LayOutFrom         hard lines from a line's start; LayOutHardLine: one line or Wrap
+//   BreakWindow        break opportunities and grapheme cuts of a hard line, looked up in windows
+//   XOf / PositionAtX  positions and pixels within a line, tabs expanded
 #include "platform/controls/edit/edit_layout.h"
 
 #include <algorithm>

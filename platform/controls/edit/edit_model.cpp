@@ -1,3 +1,6 @@
+// The text model, in parts: configuration (layout options, case, mask, limit), SetText, Replace
+// (limit, undo record, text, mask and layout together, put back whole when memory runs out),
+// deletion by grapheme and word, Undo, selection, and the formatted read-out.
 #include "platform/controls/edit/edit_model.h"
 
 #include <algorithm>
@@ -117,7 +120,8 @@ ChangeOutcome EditModel::DeleteBackward(bool word) {
   if (!sel_.Empty()) return Replace(sel_.Start(), sel_.End(), {}, ChangeKind::Other, true);
   const std::size_t caret = sel_.caret;
   if (caret == 0) return {};
-  const std::size_t from = word ? PrevWordStart(text_, caret) : PrevGrapheme(text_, caret);
+  // A masked text shows no words: a word step goes to its end.
+  const std::size_t from = word ? (mask_ ? 0 : PrevWordStart(text_, caret)) : PrevGrapheme(text_, caret);
   return Replace(from, caret, {}, word ? ChangeKind::Other : ChangeKind::Backspace, true);
 }
 
@@ -125,7 +129,7 @@ ChangeOutcome EditModel::DeleteForward(bool word) {
   if (!sel_.Empty()) return Replace(sel_.Start(), sel_.End(), {}, ChangeKind::Other, true);
   const std::size_t caret = sel_.caret;
   if (caret == Length()) return {};
-  const std::size_t to = word ? NextWordStart(text_, caret) : NextGrapheme(text_, caret);
+  const std::size_t to = word ? (mask_ ? Length() : NextWordStart(text_, caret)) : NextGrapheme(text_, caret);
   return Replace(caret, to, {}, word ? ChangeKind::Other : ChangeKind::Delete, true);
 }
 

@@ -1,3 +1,5 @@
+// Grapheme and word steps. Boundaries come from windows around the position (BoundaryWindow),
+// grown by Search until the answer does not depend on where a window was cut.
 #include "platform/controls/edit/edit_navigation.h"
 
 #include <algorithm>

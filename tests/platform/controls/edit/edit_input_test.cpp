@@ -206,7 +206,13 @@ TEST_F(EditInput, PasswordIsMaskedAndNeverCopied) {
   HWND edit = MakeEdit(ES_PASSWORD, RECT{20, 20, 220, 50});
   EXPECT_EQ(SendMessage(edit, EM_GETPASSWORDCHAR, 0, 0), '*');
   Click(edit);
-  Type("secret");
+  Type("sec ret");
+  PressKey(VK_LEFT, kModCtrl);  // no words to step over in a password
+  EXPECT_EQ(Sel(edit), Range(0, 0));
+  PressKey(VK_RIGHT);
+  PressKey(VK_DELETE, kModCtrl);  // nor words to delete: the rest goes
+  EXPECT_EQ(Text(edit), "s");
+  Type("ecret");
   EXPECT_EQ(Text(edit), "secret");
   SetClipboardText("before");
   PressKey('A', kModCtrl);
