@@ -28,7 +28,8 @@ class EditControl final : public CharMeasurer {
   void Measure(std::u32string_view run, int* widths) override;
 
  private:
-  static constexpr UINT_PTR kDragTimer = 1;
+  // An id of its own, so that a subclass's timers (ids from 1 up) never meet it.
+  static constexpr UINT_PTR kDragTimer = 0xED17;
 
   // --- state and configuration (edit_control.cpp)
   void Create(const CREATESTRUCT& cs);

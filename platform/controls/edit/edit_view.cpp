@@ -10,18 +10,6 @@ namespace edit {
 
 namespace {
 
-// Scroll bar requests, as WM_VSCROLL / WM_HSCROLL and EM_SCROLL carry them.
-enum : WORD {
-  kLineUp = 0,
-  kLineDown = 1,
-  kPageUp = 2,
-  kPageDown = 3,
-  kThumbPosition = 4,
-  kThumbTrack = 5,
-  kTop = 6,
-  kBottom = 7,
-};
-
 int FloorDiv(int a, int b) {
   return a >= 0 ? a / b : -((-a + b - 1) / b);
 }
@@ -127,26 +115,26 @@ int EditControl::ScrollRequest(int bar, WORD request, int thumb) {
     if (!multiline_) return 0;
     int first = firstLine_;
     switch (request) {
-      case kLineUp:
+      case SB_LINEUP:
         first -= 1;
         break;
-      case kLineDown:
+      case SB_LINEDOWN:
         first += 1;
         break;
-      case kPageUp:
+      case SB_PAGEUP:
         first -= VisibleLines();
         break;
-      case kPageDown:
+      case SB_PAGEDOWN:
         first += VisibleLines();
         break;
-      case kThumbPosition:
-      case kThumbTrack:
+      case SB_THUMBPOSITION:
+      case SB_THUMBTRACK:
         first = thumb;
         break;
-      case kTop:
+      case SB_TOP:
         first = 0;
         break;
-      case kBottom:
+      case SB_BOTTOM:
         first = MaxFirstLine();
         break;
       default:
@@ -158,26 +146,26 @@ int EditControl::ScrollRequest(int bar, WORD request, int thumb) {
   }
   int x = xOffset_;
   switch (request) {
-    case kLineUp:
+    case SB_LINEUP:
       x -= avgCharWidth_;
       break;
-    case kLineDown:
+    case SB_LINEDOWN:
       x += avgCharWidth_;
       break;
-    case kPageUp:
+    case SB_PAGEUP:
       x -= RectWidth();
       break;
-    case kPageDown:
+    case SB_PAGEDOWN:
       x += RectWidth();
       break;
-    case kThumbPosition:
-    case kThumbTrack:
+    case SB_THUMBPOSITION:
+    case SB_THUMBTRACK:
       x = thumb;
       break;
-    case kTop:
+    case SB_TOP:
       x = 0;
       break;
-    case kBottom:
+    case SB_BOTTOM:
       x = MaxXOffset();
       break;
     default:

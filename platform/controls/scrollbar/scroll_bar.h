@@ -24,22 +24,7 @@ inline constexpr UINT SBM_SETRANGEREDRAW = 0x00E6;  // SBM_SETRANGE, then a redr
 inline constexpr UINT SBM_SETSCROLLINFO = 0x00E9;   // wParam: redraw, lParam: const SCROLLINFO*
 inline constexpr UINT SBM_GETSCROLLINFO = 0x00EA;   // lParam: SCROLLINFO*
 
-// Scroll codes: LOWORD of the wParam of WM_VSCROLL / WM_HSCROLL
-inline constexpr WORD SB_LINEUP = 0;
-inline constexpr WORD SB_LINELEFT = 0;
-inline constexpr WORD SB_LINEDOWN = 1;
-inline constexpr WORD SB_LINERIGHT = 1;
-inline constexpr WORD SB_PAGEUP = 2;
-inline constexpr WORD SB_PAGELEFT = 2;
-inline constexpr WORD SB_PAGEDOWN = 3;
-inline constexpr WORD SB_PAGERIGHT = 3;
-inline constexpr WORD SB_THUMBPOSITION = 4;  // HIWORD: the position the thumb was released at
-inline constexpr WORD SB_THUMBTRACK = 5;     // HIWORD: the position the thumb is dragged to
-inline constexpr WORD SB_TOP = 6;
-inline constexpr WORD SB_LEFT = 6;
-inline constexpr WORD SB_BOTTOM = 7;
-inline constexpr WORD SB_RIGHT = 7;
-inline constexpr WORD SB_ENDSCROLL = 8;
+// The scroll codes (SB_LINEUP ... SB_ENDSCROLL) live with the core's scroll calls in win_api.h.
 
 // More names for the arrows to disable (SBM_ENABLE_ARROWS, EnableScrollBar; the core has the rest)
 inline constexpr UINT ESB_DISABLE_LEFT = 0x0001;

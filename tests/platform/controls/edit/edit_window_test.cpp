@@ -31,12 +31,6 @@ int LineHeight() {
 
 const std::uint32_t kWindow = ScreenColor(GetSysColor(COLOR_WINDOW));
 
-// Scroll requests as the scroll bars send them.
-constexpr WPARAM kLineUp = 0;
-constexpr WPARAM kLineDown = 1;
-constexpr WPARAM kPageDown = 3;
-constexpr WPARAM kTop = 6;
-
 TEST_F(EditWindow, TextIsLaidOutPaintedAndHitTestedInsideTheFormattingRectangle) {
   HWND edit = MakeEdit(ES_MULTILINE | ES_AUTOHSCROLL, RECT{20, 20, 260, 100},
                        "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW\r\nsecond line\r\nthird\r\nfourth\r\nfifth");
@@ -304,13 +298,13 @@ TEST_F(EditWindow, VerticalScrollingKeepsTheScrollBarInStep) {
   EXPECT_EQ(si.nPos, first);
 
   notifications_.clear();
-  SendMessage(edit, WM_VSCROLL, kTop, 0);
+  SendMessage(edit, WM_VSCROLL, SB_TOP, 0);
   EXPECT_EQ(SendMessage(edit, EM_GETFIRSTVISIBLELINE, 0, 0), 0);
   EXPECT_EQ(notifications_, (std::vector<WORD>{EN_VSCROLL}));
-  SendMessage(edit, WM_VSCROLL, kPageDown, 0);
-  SendMessage(edit, WM_VSCROLL, kLineDown, 0);
+  SendMessage(edit, WM_VSCROLL, SB_PAGEDOWN, 0);
+  SendMessage(edit, WM_VSCROLL, SB_LINEDOWN, 0);
   EXPECT_EQ(SendMessage(edit, EM_GETFIRSTVISIBLELINE, 0, 0), 6);
-  EXPECT_EQ(SendMessage(edit, EM_SCROLL, kLineUp, 0), MAKELONG(static_cast<WORD>(-1), TRUE));
+  EXPECT_EQ(SendMessage(edit, EM_SCROLL, SB_LINEUP, 0), MAKELONG(static_cast<WORD>(-1), TRUE));
   SendMessage(edit, EM_LINESCROLL, 0, 1000);
   EXPECT_EQ(SendMessage(edit, EM_GETFIRSTVISIBLELINE, 0, 0), 26);  // no further than the last page
 
