@@ -1,0 +1,40 @@
+// Cursors of controls: the classic cursor numbers (crDefault leaves the choice to the parent or
+// the window class) and their platform shapes.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/core/win_types.h"
+
+using TCursor = std::int16_t;
+
+inline constexpr TCursor crDefault = 0;
+inline constexpr TCursor crNone = -1;
+inline constexpr TCursor crArrow = -2;
+inline constexpr TCursor crCross = -3;
+inline constexpr TCursor crIBeam = -4;
+inline constexpr TCursor crSize = -5;
+inline constexpr TCursor crSizeNESW = -6;
+inline constexpr TCursor crSizeNS = -7;
+inline constexpr TCursor crSizeNWSE = -8;
+inline constexpr TCursor crSizeWE = -9;
+inline constexpr TCursor crUpArrow = -10;
+inline constexpr TCursor crHourGlass = -11;
+inline constexpr TCursor crDrag = -12;
+inline constexpr TCursor crNoDrop = -13;
+inline constexpr TCursor crHSplit = -14;
+inline constexpr TCursor crVSplit = -15;
+inline constexpr TCursor crMultiDrag = -16;
+inline constexpr TCursor crSQLWait = -17;
+inline constexpr TCursor crNo = -18;
+inline constexpr TCursor crAppStart = -19;
+inline constexpr TCursor crHelp = -20;
+inline constexpr TCursor crHandPoint = -21;
+inline constexpr TCursor crSizeAll = -22;
+
+// The platform cursor of a cursor number; the arrow for numbers without a shape of their own,
+// null for crNone (no cursor shown).
+HCURSOR CursorHandle(TCursor cursor);
+
+// Makes the cursor names the identifier map "TCursor" of published cursor properties.
+void RegisterCursorIdents();

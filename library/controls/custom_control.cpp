@@ -1,0 +1,32 @@
+#include "library/controls/custom_control.h"
+
+#include "library/classes/class_definition.h"
+
+KAVRO_IMPLEMENT_CLASS(TCustomControl)
+
+TCustomControl::TCustomControl(TComponent* AOwner) : TWinControl(AOwner), FCanvas(std::make_unique<TControlCanvas>()) {
+  FCanvas->SetControl(this);
+}
+
+TCustomControl::~TCustomControl() {
+  FCanvas->SetControl(nullptr);
+}
+
+void TCustomControl::PaintWindow(HDC DC) {
+  // A context taken outside painting must not stand in for the paint context.
+  FCanvas->FreeHandle();
+  FCanvas->Lock();
+  FCanvas->SetHandle(DC);
+  FControlState.Include(csCustomPaint);
+  try {
+    Paint();
+  } catch (...) {
+    FControlState.Exclude(csCustomPaint);
+    FCanvas->SetHandle(nullptr);
+    FCanvas->Unlock();
+    throw;
+  }
+  FControlState.Exclude(csCustomPaint);
+  FCanvas->SetHandle(nullptr);
+  FCanvas->Unlock();
+}

@@ -1,0 +1,110 @@
+// Message handlers by message number, one table per class. A class that handles messages puts
+// KAVRO_MESSAGES(Self) in its body and lists its handlers in MessageMap:
+//
+//   void TDropEdit::MessageMap(TMessageMap<TDropEdit>& m) {
+//     m.Handle(WM_PAINT, &TDropEdit::WMPaint);
+//     m.Handle(CM_ENTER, &TDropEdit::CMEnter);
+//   }
+//
+// Dispatch looks for the message in the table of the object's class, then in those of its
+// ancestors; a handler continues that search with Inherited(Message), which ends in
+// DefaultHandler when no ancestor handles the message.
+#pragma once
+
+#include <algorithm>
+#include <functional>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "library/controls/message.h"
+
+class TControl;
+
+class TMessageTable;
+
+template <typename C>
+class TMessageMap {
+ public:
+  explicit TMessageMap(std::vector<std::pair<UINT, std::function<void(TControl&, TMessage&)>>>& entries)
+      : FEntries(entries) {}
+
+  template <typename B>
+  void Handle(UINT msg, void (B::*handler)(TMessage&)) {
+    static_assert(std::is_base_of_v<B, C>, "the handler belongs to the class or a base of it");
+    FEntries.emplace_back(
+        msg, [handler](TControl& control, TMessage& message) { (static_cast<C&>(control).*handler)(message); });
+  }
+
+ private:
+  std::vector<std::pair<UINT, std::function<void(TControl&, TMessage&)>>>& FEntries;
+};
+
+class TMessageTable {
+ public:
+  using THandler = std::function<void(TControl&, TMessage&)>;
+
+  // The table of C, built once; its parent is the nearest ancestor's table.
+  template <typename C>
+  static const TMessageTable& Of() {
+    static const TMessageTable table = Build<C>();
+    return table;
+  }
+
+  const TMessageTable* Parent() const { return FParent; }
+  const THandler* Find(UINT msg) const;
+
+ private:
+  template <typename C>
+  static TMessageTable Build() {
+    TMessageTable table;
+    table.FParent = NearestTable<typename C::inherited>();
+    TMessageMap<C> map(table.FEntries);
+    C::MessageMap(map);
+    table.Sort();
+    return table;
+  }
+
+  template <typename C>
+  static const TMessageTable* NearestTable() {
+    if constexpr (requires { static_cast<void (*)(TMessageMap<C>&)>(&C::MessageMap); }) {
+      return &Of<C>();
+    } else if constexpr (requires { typename C::inherited; }) {
+      return NearestTable<typename C::inherited>();
+    } else {
+      return nullptr;
+    }
+  }
+
+  // A later entry for the same message replaces an earlier one.
+  void Sort();
+
+  std::vector<std::pair<UINT, THandler>> FEntries;
+  const TMessageTable* FParent = nullptr;
+};
+
+#define KAVRO_MESSAGES(Self)                           \
+ protected:                                            \
+  const TMessageTable& MessageTable() const override { \
+    return TMessageTable::Of<Self>();                  \
+  }                                                    \
+                                                       \
+ private:                                              \
+  friend class ::TMessageTable;                        \
+  static void MessageMap(TMessageMap<Self>& m);
+
+namespace message_dispatch {
+
+// Which table a control's running handler for `msg` came from, so Inherited can go on from there.
+class TDispatchScope {
+ public:
+  TDispatchScope(const TControl* control, UINT msg, const TMessageTable* table);
+  ~TDispatchScope();
+  TDispatchScope(const TDispatchScope&) = delete;
+  TDispatchScope& operator=(const TDispatchScope&) = delete;
+};
+
+// The table of the innermost running handler of `control` for `msg`; null outside one.
+const TMessageTable* RunningTable(const TControl* control, UINT msg);
+
+}  // namespace message_dispatch
