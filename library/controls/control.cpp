@@ -10,8 +10,8 @@
 #include "library/controls/control_guard.h"
 #include "library/controls/drag_link.h"
 #include "library/controls/mouse_capture.h"
-#include "library/controls/popup_menu_base.h"
 #include "library/controls/win_control.h"
+#include "library/menus/popup_menu.h"
 
 namespace {
 
@@ -67,7 +67,6 @@ TControl::~TControl() {
   *FAlive = false;
   ForgetCaptureControl(this);
   if (FParent) FParent->RemoveControl(this);
-  if (FPopupMenu && FPopupMenu->PopupComponent() == this) FPopupMenu->SetPopupComponent(nullptr);
   FFont->SetOnChange(nullptr);
 }
 
@@ -343,7 +342,7 @@ void TControl::SetParentShowHint(bool value) {
   if (FParent && !Reading()) Perform(CM_PARENTSHOWHINTCHANGED, 0, 0);
 }
 
-void TControl::SetPopupMenu(TPopupMenuBase* value) {
+void TControl::SetPopupMenu(TPopupMenu* value) {
   if (FPopupMenu == value) return;
   if (FPopupMenu) FPopupMenu->RemoveFreeNotification(this);
   FPopupMenu = value;
@@ -570,7 +569,7 @@ void TControl::WMCancelMode(TMessage& Message) {
 }
 
 void TControl::DoContextPopup(TPoint MousePos, bool& Handled) {
-  TPopupMenuBase* menu = GetPopupMenu();
+  TPopupMenu* menu = GetPopupMenu();
   if (!menu || !menu->AutoPopup()) return;
   if (TWinControl* root = GetRootControl(this)) root->SendCancelMode(nullptr);
   menu->SetPopupComponent(this);

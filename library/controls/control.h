@@ -21,7 +21,7 @@
 #include "library/graphics/geometry.h"
 
 class TWinControl;
-class TPopupMenuBase;
+class TPopupMenu;
 
 class TControl : public TComponent {
   KAVRO_CLASS(TControl, TComponent)
@@ -95,10 +95,10 @@ class TControl : public TComponent {
   bool ParentShowHint() const { return FParentShowHint; }
   void SetParentShowHint(bool value);
 
-  TPopupMenuBase* PopupMenu() const { return FPopupMenu; }
-  void SetPopupMenu(TPopupMenuBase* value);
+  TPopupMenu* PopupMenu() const { return FPopupMenu; }
+  void SetPopupMenu(TPopupMenu* value);
   // The menu a right click pops up: PopupMenu, unless a class answers otherwise.
-  virtual TPopupMenuBase* GetPopupMenu() const { return FPopupMenu; }
+  virtual TPopupMenu* GetPopupMenu() const { return FPopupMenu; }
 
   // Through WM_GETTEXT and WM_SETTEXT, so a windowed control's text is its window's.
   std::string Text() const;
@@ -253,7 +253,7 @@ class TControl : public TComponent {
   std::string FHint;
   bool FShowHint = false;
   bool FParentShowHint = true;
-  TPopupMenuBase* FPopupMenu = nullptr;
+  TPopupMenu* FPopupMenu = nullptr;
   TDragMode FDragMode = dmManual;
   TCursor FDragCursor = crDrag;
 

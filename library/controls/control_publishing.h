@@ -14,8 +14,8 @@
 
 #include "library/classes/class_definition.h"
 #include "library/controls/cursors.h"
-#include "library/controls/popup_menu_base.h"
 #include "library/controls/win_control.h"
+#include "library/menus/popup_menu.h"
 
 namespace publish {
 
