@@ -30,7 +30,8 @@ TTimer::TTimer(TComponent* AOwner) : TComponent(AOwner) {}
 
 TTimer::~TTimer() {
   StopTimer();
-  if (FWindowHandle != nullptr) {
+  // The platform may have gone first (and its windows with it).
+  if (FWindowHandle != nullptr && IsWindow(FWindowHandle)) {
     SetWindowLongPtr(FWindowHandle, GWLP_USERDATA, 0);
     DestroyWindow(FWindowHandle);
   }
@@ -68,7 +69,7 @@ void TTimer::UpdateTimer() {
 
 void TTimer::StopTimer() {
   if (!FRunning) return;
-  KillTimer(FWindowHandle, kTimerId);
+  if (IsWindow(FWindowHandle)) KillTimer(FWindowHandle, kTimerId);
   FRunning = false;
 }
 
