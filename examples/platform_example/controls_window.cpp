@@ -65,13 +65,24 @@ void ScrollTo(HWND bar, WORD code, int track) {
   GetScrollInfo(bar, SB_CTL, &si);
   int pos = si.nPos;
   switch (code) {
-    case SB_LINELEFT: pos -= 1; break;
-    case SB_LINERIGHT: pos += 1; break;
-    case SB_PAGELEFT: pos -= static_cast<int>(si.nPage); break;
-    case SB_PAGERIGHT: pos += static_cast<int>(si.nPage); break;
+    case SB_LINELEFT:
+      pos -= 1;
+      break;
+    case SB_LINERIGHT:
+      pos += 1;
+      break;
+    case SB_PAGELEFT:
+      pos -= static_cast<int>(si.nPage);
+      break;
+    case SB_PAGERIGHT:
+      pos += static_cast<int>(si.nPage);
+      break;
     case SB_THUMBTRACK:
-    case SB_THUMBPOSITION: pos = track; break;
-    default: return;
+    case SB_THUMBPOSITION:
+      pos = track;
+      break;
+    default:
+      return;
   }
   SetScrollPos(bar, SB_CTL, pos, TRUE);
 }
@@ -127,10 +138,11 @@ void FillControls(HWND w) {
 
   Child(w, "Edit",
         "A multi-line edit\r\nwith a vertical scroll bar.\r\nIt wraps long lines at the width of its "
-        "formatting rectangle.\r\nLine four\r\nLine five\r\nLine six\r\nLine seven\r\nLine eight\r\nLine nine\r\nThe last line",
+        "formatting rectangle.\r\nLine four\r\nLine five\r\nLine six\r\nLine seven\r\nLine eight\r\nLine nine\r\nThe "
+        "last line",
         WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN, WS_EX_CLIENTEDGE, 10, 42, 200, 110);
-  HWND list = Child(w, "ListBox", "", WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY | LBS_SORT, WS_EX_CLIENTEDGE, 220, 42,
-                    150, 110);
+  HWND list =
+      Child(w, "ListBox", "", WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY | LBS_SORT, WS_EX_CLIENTEDGE, 220, 42, 150, 110);
   AddStrings(list, LB_ADDSTRING,
              {"Syrah", "Cabernet Sauvignon", "Merlot", "Cabernet", "Pinot Noir", "Riesling", "Cabernet Blanc",
               "Chardonnay", "Grenache", "Malbec", "Nebbiolo", "Sangiovese", "Tempranillo", "Zinfandel"});

@@ -4,11 +4,10 @@
 // activation and the focus in the main window.
 #include "examples/platform_example/example_windows.h"
 
-#include "examples/platform_example/controls_window.h"
-
 #include <cstdio>
 #include <string>
 
+#include "examples/platform_example/controls_window.h"
 #include "platform/platform.h"
 #include "platform/text/utf8.h"
 
@@ -39,7 +38,9 @@ void LogGeometry(const char* name, HWND hwnd) {
       std::to_string(r.right) + " " + std::to_string(r.bottom));
 }
 
-HFONT UiFont() { return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)); }
+HFONT UiFont() {
+  return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+}
 
 std::string FocusName() {
   HWND f = GetFocus();
@@ -263,8 +264,8 @@ void CreateExampleWindows(bool log) {
   AdjustWindowRectEx(&frame, mainStyle, FALSE, 0);
   HWND main = CreateWindowEx(0, "ExampleMain", "Platform example", mainStyle, 40, 40, frame.right - frame.left,
                              frame.bottom - frame.top, nullptr, nullptr, nullptr, nullptr);
-  CreateWindowEx(0, "ExamplePanel", "", WS_CHILD | WS_VISIBLE | WS_BORDER, 12, 100, 270, 120, main, nullptr,
-                 nullptr, nullptr);
+  CreateWindowEx(0, "ExamplePanel", "", WS_CHILD | WS_VISIBLE | WS_BORDER, 12, 100, 270, 120, main, nullptr, nullptr,
+                 nullptr);
   g_pad = CreateWindowEx(WS_EX_CLIENTEDGE, "ExamplePad", "", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 296, 100, 250, 24,
                          main, nullptr, nullptr, nullptr);
   ShowWindow(main, SW_SHOW);

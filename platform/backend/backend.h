@@ -57,21 +57,21 @@ enum class MouseButton { Left, Right, Middle };
 
 struct Event {
   enum class Kind {
-    MouseMove,     // x, y: screen coordinates
-    MouseDown,     // x, y, button
-    MouseUp,       // x, y, button
-    MouseWheel,    // x, y, wheel (multiples of 120 per notch, positive away from the user)
-    KeyDown,       // vk (a VK_ code), modifiers, repeat, text (what the key typed, UTF-8, may be empty)
-    KeyUp,         // vk, modifiers
-    Text,          // text typed without a key of its own (input methods, composed characters)
-    CloseRequest,  // surface: the user asked to close it (title bar button, window manager)
-    SurfaceMoved,  // surface, x, y: the window manager moved it (client position on screen)
+    MouseMove,       // x, y: screen coordinates
+    MouseDown,       // x, y, button
+    MouseUp,         // x, y, button
+    MouseWheel,      // x, y, wheel (multiples of 120 per notch, positive away from the user)
+    KeyDown,         // vk (a VK_ code), modifiers, repeat, text (what the key typed, UTF-8, may be empty)
+    KeyUp,           // vk, modifiers
+    Text,            // text typed without a key of its own (input methods, composed characters)
+    CloseRequest,    // surface: the user asked to close it (title bar button, window manager)
+    SurfaceMoved,    // surface, x, y: the window manager moved it (client position on screen)
     SurfaceResized,  // surface, w, h
-    FocusGained,   // surface: the window system gave this surface the keyboard focus
-    FocusLost,     // surface
+    FocusGained,     // surface: the window system gave this surface the keyboard focus
+    FocusLost,       // surface
     AppDeactivated,  // none of the application's surfaces has the focus any more
-    ExposeNeeded,  // surface: its pixels must be presented again
-    Quit,          // the user or the system asks the program to end
+    ExposeNeeded,    // surface: its pixels must be presented again
+    Quit,            // the user or the system asks the program to end
   };
   Kind kind = Kind::MouseMove;
   SurfaceId surface = kNoSurface;

@@ -44,8 +44,8 @@ inline constexpr int GCLP_HBRBACKGROUND = -10;
 inline constexpr int GCLP_HCURSOR = -12;
 
 // Windows
-HWND CreateWindowEx(DWORD exStyle, const char* className, const char* windowName, DWORD style, int x, int y,
-                    int width, int height, HWND parent, void* menuOrId, HINSTANCE instance, void* param);
+HWND CreateWindowEx(DWORD exStyle, const char* className, const char* windowName, DWORD style, int x, int y, int width,
+                    int height, HWND parent, void* menuOrId, HINSTANCE instance, void* param);
 inline constexpr int CW_USEDEFAULT = static_cast<int>(0x80000000);
 BOOL DestroyWindow(HWND hwnd);
 BOOL IsWindow(HWND hwnd);

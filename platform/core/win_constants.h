@@ -321,4 +321,6 @@ inline constexpr int IDC_NO = 32648;
 inline constexpr int IDC_HAND = 32649;
 inline constexpr int IDC_APPSTARTING = 32650;
 inline constexpr int IDC_HELP = 32651;
-inline HCURSOR MAKEINTCURSOR(int id) { return reinterpret_cast<HCURSOR>(static_cast<std::intptr_t>(id)); }
+inline HCURSOR MAKEINTCURSOR(int id) {
+  return reinterpret_cast<HCURSOR>(static_cast<std::intptr_t>(id));
+}
