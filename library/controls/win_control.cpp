@@ -55,6 +55,7 @@ void TWinControl::MessageMap(TMessageMap<TWinControl>& m) {
   m.Handle(CM_DIALOGCHAR, &TWinControl::CMDialogKey);
   m.Handle(CM_CHILDKEY, &TWinControl::CMChildKey);
   m.Handle(CM_CURSORCHANGED, &TWinControl::CMCursorChanged);
+  m.Handle(CM_FOCUSCHANGED, &TWinControl::CMFocusChanged);
 }
 
 TWinControl::TWinControl(TComponent* AOwner) : TControl(AOwner), FBrush(std::make_unique<TBrush>()) {
@@ -355,6 +356,12 @@ void TWinControl::CMCursorChanged(TMessage&) {
   GetCursorPos(&p);
   if (WindowFromPoint(p) != FHandle) return;
   SendMessage(FHandle, WM_SETCURSOR, reinterpret_cast<WPARAM>(FHandle), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+}
+
+// The focus moved within the form (LParam: the control now focused); every control hears of it.
+void TWinControl::CMFocusChanged(TMessage& Message) {
+  for (std::size_t i = 0; i < FControls.size(); ++i)
+    FControls[i]->Perform(CM_FOCUSCHANGED, Message.WParam, Message.LParam);
 }
 
 void TWinControl::WMSetCursor(TMessage& Message) {

@@ -219,6 +219,7 @@ class TWinControl : public TControl {
   void CMDialogKey(TMessage& Message);
   void CMChildKey(TMessage& Message);
   void CMCursorChanged(TMessage& Message);
+  void CMFocusChanged(TMessage& Message);
 
   HWND FHandle = nullptr;
   HWND FParentWindow = nullptr;

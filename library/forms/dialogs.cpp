@@ -1,0 +1,7 @@
+#include "library/forms/dialogs.h"
+
+#include "library/forms/application.h"
+
+void ShowMessage(const std::string& Msg) {
+  Application->MessageBox(Msg, Application->Title(), MB_OK);
+}
