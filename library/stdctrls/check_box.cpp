@@ -77,7 +77,7 @@ void TCheckBox::DefineClass(TClassDefinition<TCheckBox>& c) {
   c.Property("AllowGrayed", &TCheckBox::AllowGrayed, &TCheckBox::SetAllowGrayed).Default(false);
   publish::Caption(c);
   c.Property("Checked", &TCheckBox::Checked, &TCheckBox::SetChecked).Default(false);
-  publish::Color(c, clBtnFace);
+  publish::Color(c);
   publish::Ctl3D(c);
   publish::DragCursor(c);
   publish::DragMode(c);

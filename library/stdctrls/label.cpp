@@ -181,7 +181,7 @@ void TLabel::DefineClass(TClassDefinition<TLabel>& c) {
   c.Property("Alignment", &TCustomLabel::Alignment, &TCustomLabel::SetAlignment).Default(taLeftJustify);
   c.Property("AutoSize", &TCustomLabel::AutoSize, &TCustomLabel::SetAutoSize).Default(true);
   publish::Caption(c);
-  publish::Color(c, clBtnFace);
+  publish::Color(c);
   publish::DragCursor(c);
   publish::DragMode(c);
   publish::Enabled(c);

@@ -86,7 +86,7 @@ void TRadioButton::DefineClass(TClassDefinition<TRadioButton>& c) {
   c.Property("Alignment", &TCaptionedButton::Alignment, &TCaptionedButton::SetAlignment).Default(taRightJustify);
   publish::Caption(c);
   c.Property("Checked", &TRadioButton::Checked, &TRadioButton::SetChecked).Default(false);
-  publish::Color(c, clBtnFace);
+  publish::Color(c);
   publish::Ctl3D(c);
   publish::DragCursor(c);
   publish::DragMode(c);

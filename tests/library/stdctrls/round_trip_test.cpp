@@ -5,7 +5,10 @@
 #include "library/classes/class_registry.h"
 #include "library/stdctrls/button.h"
 #include "library/stdctrls/check_box.h"
+#include "library/stdctrls/edit.h"
 #include "library/stdctrls/label.h"
+#include "library/stdctrls/list_box.h"
+#include "library/stdctrls/memo.h"
 #include "library/stdctrls/radio_button.h"
 #include "library/streaming/form_loader.h"
 #include "library/streaming/form_writer.h"
@@ -19,7 +22,7 @@ class RoundTripTest : public StandardControlsTest {
   void SetUp() override {
     StandardControlsTest::SetUp();
     RegisterClasses({TTestRoot::StaticClass(), TLabel::StaticClass(), TButton::StaticClass(), TCheckBox::StaticClass(),
-                     TRadioButton::StaticClass()});
+                     TRadioButton::StaticClass(), TEdit::StaticClass(), TMemo::StaticClass(), TListBox::StaticClass()});
   }
   // The description of a root holding `children` (each line indented by two more spaces).
   static std::string Root(const std::string& children) {
@@ -110,8 +113,66 @@ TEST_F(RoundTripTest, ControlsWriteBackWhatTheyLoaded) {
       "    TabOrder = 1\n"
       "    TabStop = True\n"
       "  end\n",
+      "  object Edit1: TEdit\n"
+      "    Left = 8\n"
+      "    Top = 8\n"
+      "    Width = 121\n"
+      "    Height = 21\n"
+      "    CharCase = ecUpperCase\n"
+      "    MaxLength = 10\n"
+      "    PasswordChar = '*'\n"
+      "    ReadOnly = True\n"
+      "    TabOrder = 0\n"
+      "    Text = 'ABC'\n"
+      "    OnClick = ControlClick\n"
+      "  end\n"
+      "  object Memo1: TMemo\n"
+      "    Left = 8\n"
+      "    Top = 40\n"
+      "    Width = 185\n"
+      "    Height = 89\n"
+      "    Alignment = taCenter\n"
+      "    Lines.Strings = (\n"
+      "      'first  '\n"
+      "      ''\n"
+      "      '  last ')\n"
+      "    ReadOnly = True\n"
+      "    ScrollBars = ssBoth\n"
+      "    TabOrder = 1\n"
+      "    WantReturns = False\n"
+      "    WantTabs = True\n"
+      "    WordWrap = False\n"
+      "  end\n"
+      "  object ListBox1: TListBox\n"
+      "    Left = 200\n"
+      "    Top = 8\n"
+      "    Width = 121\n"
+      "    Height = 97\n"
+      "    ItemHeight = 13\n"
+      "    Items.Strings = (\n"
+      "      'b'\n"
+      "      'a')\n"
+      "    TabOrder = 2\n"
+      "  end\n",
   };
   for (const char* children : cases) ExpectRoundTrip(children);
+}
+
+// A new control writes nothing but its bounds: every published default is the constructor's.
+TEST_F(RoundTripTest, NewControlsHoldTheirStoredDefaults) {
+  const TClass classes[] = {TLabel::StaticClass(),       TButton::StaticClass(), TCheckBox::StaticClass(),
+                            TRadioButton::StaticClass(), TEdit::StaticClass(),   TMemo::StaticClass(),
+                            TListBox::StaticClass()};
+  for (TClass cls : classes) {
+    std::unique_ptr<TComponent> fresh(cls->Create(nullptr));
+    for (const TPropInfo& prop : cls->Properties()) {
+      if (prop.Name == "Left" || prop.Name == "Top" || prop.Name == "Width" || prop.Name == "Height" ||
+          prop.Name == "ItemHeight" || !prop.HasDefault) {
+        continue;
+      }
+      EXPECT_TRUE(prop.IsDefaultValue(fresh.get())) << cls->ClassName() << "." << prop.Name;
+    }
+  }
 }
 
 }  // namespace
