@@ -11,8 +11,8 @@
 #include "library/controls/win_control.h"
 #include "library/forms/custom_form.h"
 #include "library/forms/screen.h"
+#include "library/hints/control_hints.h"
 #include "library/hints/hint_controller.h"
-#include "library/hints/hint_text.h"
 #include "platform/controls/system_controls.h"
 
 namespace {
@@ -184,16 +184,9 @@ THintController& TApplication::Hints() {
 }
 
 void TApplication::HintMouseMessage(TControl* Control, TMessage& Message) {
-  if (!FShowHint && !FHintController) return;
-  THintTarget target;
-  if (Control->ShowHint() && !GetShortHint(Control->Hint()).empty()) {
-    target.Id = Control;
-    target.Hint = GetShortHint(Control->Hint());
-    const TPoint origin = Control->ClientToScreen(TPoint(0, 0));
-    target.Rect = Bounds(origin.X, origin.Y, Control->Width(), Control->Height());
-  }
-  TWMMouse mouse(Message);
-  Hints().MouseMove(target, Control->ClientToScreen(TPoint(mouse.XPos(), mouse.YPos())));
+  // The hint machinery starts with the first control that has a hint to show.
+  if (!FHintController && (!FShowHint || Message.Msg != WM_MOUSEMOVE || !HintTargetOf(Control).Id)) return;
+  ::HintMouseMessage(Hints(), Control, Message);
 }
 
 void TApplication::SetShowHint(bool value) {

@@ -3,6 +3,7 @@
 #include "library/controls/win_control.h"
 #include "library/forms/application.h"
 #include "library/forms/custom_form.h"
+#include "library/hints/control_hints.h"
 
 void TApplication::Run() {
   if (FMainForm && FShowMainForm) FMainForm->SetVisible(true);
@@ -44,17 +45,7 @@ bool TApplication::ProcessMessage(MSG& msg) {
     bool handled = false;
     if (FOnMessage) FOnMessage(msg, handled);
     if (handled) return true;
-    switch (msg.message) {
-      case WM_KEYDOWN:
-      case WM_SYSKEYDOWN:
-      case WM_LBUTTONDOWN:
-      case WM_RBUTTONDOWN:
-      case WM_MBUTTONDOWN:
-        CancelHint();
-        break;
-      default:
-        break;
-    }
+    if (FHintController) HintInputMessage(*FHintController, msg);
     if (!IsKeyMsg(msg)) {
       TranslateMessage(&msg);
       DispatchMessage(&msg);

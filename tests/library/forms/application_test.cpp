@@ -6,6 +6,8 @@
 #include "library/classes/exceptions.h"
 #include "library/forms/dialogs.h"
 #include "library/forms/screen.h"
+#include "library/hints/hint_controller.h"
+#include "library/hints/hint_window.h"
 #include "tests/library/forms/form_fixture.h"
 
 namespace forms_test {
@@ -120,6 +122,42 @@ TEST_F(ApplicationTest, ShowMessageUsesTheTitleAndTheScreenCursorOverridesContro
   EXPECT_EQ(Headless().CurrentCursor(), backend::CursorShape::Wait);
   Screen->SetCursor(crDefault);
   EXPECT_EQ(Headless().CurrentCursor(), backend::CursorShape::Hand);
+}
+
+TEST_F(ApplicationTest, TheHintOfTheControlUnderThePointerShowsAfterThePause) {
+  TForm* form = NewForm("form");
+  TFocusEdit* plain = NewEdit(form, "Plain", 10, 10);
+  TFocusEdit* hinted = NewEdit(form, "Hinted", 10, 50);
+  hinted->SetHint("Saves|Saves the file under its name");
+  hinted->SetShowHint(true);
+  plain->SetHint("Not shown");
+  form->Show();
+  AppPump();
+  MoveMouse(HeadlessTest::CenterOf(plain->Handle()));
+  AdvanceAndPump(1000);
+  EXPECT_EQ(Application->HintController(), nullptr) << "no control with a hint to show yet";
+  MoveMouse(HeadlessTest::CenterOf(hinted->Handle()));
+  AdvanceAndPump(Application->HintPause());
+  ASSERT_NE(Application->HintController(), nullptr);
+  ASSERT_TRUE(Application->HintController()->HintShowing());
+  EXPECT_EQ(Application->HintController()->HintWindow()->Caption(), "Saves");
+  AppPress('A');  // a key takes the hint away
+  EXPECT_FALSE(Application->HintController()->HintShowing());
+}
+
+TEST_F(ApplicationTest, MinimizeHidesTheVisibleFormsAndRestoreBringsThemBack) {
+  TForm* shown = NewForm("shown");
+  TForm* hidden = NewForm("hidden");
+  hidden->HandleNeeded();
+  shown->Show();
+  AppPump();
+  Application->Minimize();
+  EXPECT_TRUE(Application->Minimized());
+  EXPECT_FALSE(IsWindowVisible(shown->Handle()));
+  Application->Restore();
+  EXPECT_TRUE(IsWindowVisible(shown->Handle()));
+  EXPECT_FALSE(IsWindowVisible(hidden->Handle()));
+  EXPECT_EQ(GetActiveWindow(), shown->Handle());
 }
 
 }  // namespace
