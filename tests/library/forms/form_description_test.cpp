@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "library/classes/class_definition.h"
+#include "library/classes/exceptions.h"
 #include "library/streaming/form_loader.h"
 #include "library/streaming/form_resources.h"
 #include "library/streaming/form_writer.h"
@@ -110,6 +111,25 @@ end
   EXPECT_EQ(form->Font()->Height(), -12);
   EXPECT_EQ(form->PixelsPerInch(), 96);
   EXPECT_EQ(form->Left(), 10) << "the form's own position is not scaled";
+}
+
+TEST_F(FormDescriptionTest, AControlInsideAWindowlessOneIsAReadErrorAndLeavesNothingBehind) {
+  auto* form = new TSampleForm(Application, CreateNew);
+  try {
+    ReadComponentFromText(form, R"(object SampleForm: TSampleForm
+  object Label1: TTestLabel
+    object Edit1: TFocusEdit
+    end
+  end
+end
+)");
+    ADD_FAILURE() << "loaded";
+  } catch (const EReadError& e) {
+    EXPECT_THAT(e.what(), ::testing::HasSubstr("could not place Edit1: A TTestLabel cannot hold controls"));
+  }
+  EXPECT_EQ(form->ComponentCount(), 0);
+  EXPECT_EQ(form->ControlCount(), 0);
+  EXPECT_EQ(form->Label1, nullptr);
 }
 
 TEST_F(FormDescriptionTest, AFormWithoutADescriptionGetsTheClassicDefaults) {
