@@ -28,6 +28,7 @@ void DrawBevel(TCanvas* canvas, TRect& rect, TBevelCut cut, int width) {
 void TCustomPanel::MessageMap(TMessageMap<TCustomPanel>& m) {
   m.Handle(CM_TEXTCHANGED, &TCustomPanel::CMTextChanged);
   m.Handle(CM_CTL3DCHANGED, &TCustomPanel::CMCtl3DChanged);
+  m.Handle(CM_FONTCHANGED, &TCustomPanel::CMFontChanged);
 }
 
 TCustomPanel::TCustomPanel(TComponent* AOwner) : TCustomControl(AOwner) {
@@ -140,6 +141,11 @@ void TCustomPanel::CMTextChanged(TMessage&) {
 void TCustomPanel::CMCtl3DChanged(TMessage& Message) {
   if (FBorderStyle == bsSingle) RecreateWnd();
   Inherited(Message);
+}
+
+void TCustomPanel::CMFontChanged(TMessage& Message) {
+  Inherited(Message);
+  Invalidate();
 }
 
 void TPanel::DefineClass(TClassDefinition<TPanel>& c) {

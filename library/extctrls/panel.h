@@ -49,6 +49,7 @@ class TCustomPanel : public TCustomControl {
   void Changed();
   void CMTextChanged(TMessage& Message);
   void CMCtl3DChanged(TMessage& Message);
+  void CMFontChanged(TMessage& Message);
 
   TAlignment FAlignment = taCenter;
   TBevelCut FBevelInner = bvNone;

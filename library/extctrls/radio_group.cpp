@@ -87,6 +87,7 @@ void TCustomRadioGroup::MessageMap(TMessageMap<TCustomRadioGroup>& m) {
   m.Handle(CM_DIALOGCHAR, &TCustomRadioGroup::CMDialogChar);
   m.Handle(CM_FONTCHANGED, &TCustomRadioGroup::CMFontChanged);
   m.Handle(CM_ENABLEDCHANGED, &TCustomRadioGroup::CMEnabledChanged);
+  m.Handle(WM_SETFOCUS, &TCustomRadioGroup::WMSetFocus);
 }
 
 TCustomRadioGroup::TCustomRadioGroup(TComponent* AOwner)
@@ -100,6 +101,13 @@ TCustomRadioGroup::~TCustomRadioGroup() {
   TComponent::Destroying();
   // The buttons go with the group's children; the list only points at them.
   FButtons.clear();
+}
+
+// The buttons are children that other controls cannot be dropped among, but painting the frame
+// must still leave them alone.
+void TCustomRadioGroup::CreateParams(TCreateParams& Params) {
+  TCustomGroupBox::CreateParams(Params);
+  Params.Style |= WS_CLIPCHILDREN;
 }
 
 TWinControl* TCustomRadioGroup::Buttons(int index) const {
@@ -227,6 +235,15 @@ void TCustomRadioGroup::CMFontChanged(TMessage& Message) {
 void TCustomRadioGroup::CMEnabledChanged(TMessage& Message) {
   Inherited(Message);
   for (TGroupButton* button : FButtons) button->SetEnabled(Enabled());
+}
+
+// The group itself is no stop: its focus goes on to the button that is its tab stop.
+void TCustomRadioGroup::WMSetFocus(TMessage& Message) {
+  Inherited(Message);
+  if (FButtons.empty() || !HandleAllocated() || GetFocus() != Handle()) return;
+  const int index = FItemIndex >= 0 && FItemIndex < ButtonCount() ? FItemIndex : 0;
+  TGroupButton* button = FButtons[static_cast<std::size_t>(index)];
+  if (button->CanFocus()) button->SetFocus();
 }
 
 void TRadioGroup::DefineClass(TClassDefinition<TRadioGroup>& c) {

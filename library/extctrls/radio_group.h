@@ -1,8 +1,8 @@
 // A group box of radio buttons, one per line of Items, of which at most one is checked: ItemIndex.
 // The buttons are laid out column by column inside the frame. The group is one tab stop (the
-// checked button, or the first), the arrow keys move the check within it, and Alt with an
-// item's mnemonic checks that item. OnClick follows every change of ItemIndex, by the user or by
-// code, but not while loading and not when the index stays the same.
+// checked button, or the first, which also takes a focus given to the group), the arrow keys move the check within it,
+// and Alt with an item's mnemonic checks that item. OnClick follows every change of ItemIndex, by the user or by code,
+// but not while loading and not when the index stays the same.
 #pragma once
 
 #include <memory>
@@ -39,6 +39,7 @@ class TCustomRadioGroup : public TCustomGroupBox {
 
  protected:
   friend class TGroupButton;
+  void CreateParams(TCreateParams& Params) override;
   // Whether ItemIndex may change; the group always agrees.
   virtual bool CanModify() { return true; }
   void ButtonClicked(int index);
@@ -54,6 +55,7 @@ class TCustomRadioGroup : public TCustomGroupBox {
   void CMDialogChar(TMessage& Message);
   void CMFontChanged(TMessage& Message);
   void CMEnabledChanged(TMessage& Message);
+  void WMSetFocus(TMessage& Message);
 
   std::unique_ptr<TStringList> FItems;
   std::vector<TGroupButton*> FButtons;

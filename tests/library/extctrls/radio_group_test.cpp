@@ -115,6 +115,10 @@ TEST_F(RadioGroupTest, GroupIsOneTabStopAtTheCheckedButton) {
   EXPECT_EQ(Focus(), ButtonWindow(3));
   PressKey(VK_TAB, backend::kModShift);
   EXPECT_EQ(Focus(), before->Handle());
+  // A focus given to the group goes on to that button.
+  group->SetFocus();
+  EXPECT_EQ(Focus(), ButtonWindow(3));
+  EXPECT_EQ(root->ActiveControl, group->Buttons(3));
 }
 
 TEST_F(RadioGroupTest, MnemonicSelectsItsItem) {
@@ -132,6 +136,9 @@ TEST_F(RadioGroupTest, ChangingItemsRebuildsTheButtons) {
   EXPECT_EQ(group->ItemIndex(), -1);
   group->Items()->SetStrings(0, "Black");
   EXPECT_EQ(group->Buttons(0)->Caption(), "Black");
+  group->SetEnabled(false);
+  group->Items()->Add("Added");
+  for (int i = 0; i < group->ButtonCount(); ++i) EXPECT_FALSE(IsWindowEnabled(ButtonWindow(i))) << i;
   group->Items()->Clear();
   EXPECT_EQ(group->ButtonCount(), 0);
   EXPECT_EQ(group->ControlCount(), 0);
