@@ -5,6 +5,7 @@
 #include "library/classes/class_registry.h"
 #include "library/stdctrls/button.h"
 #include "library/stdctrls/check_box.h"
+#include "library/stdctrls/combo_box.h"
 #include "library/stdctrls/edit.h"
 #include "library/stdctrls/label.h"
 #include "library/stdctrls/list_box.h"
@@ -22,7 +23,8 @@ class RoundTripTest : public StandardControlsTest {
   void SetUp() override {
     StandardControlsTest::SetUp();
     RegisterClasses({TTestRoot::StaticClass(), TLabel::StaticClass(), TButton::StaticClass(), TCheckBox::StaticClass(),
-                     TRadioButton::StaticClass(), TEdit::StaticClass(), TMemo::StaticClass(), TListBox::StaticClass()});
+                     TRadioButton::StaticClass(), TEdit::StaticClass(), TMemo::StaticClass(), TListBox::StaticClass(),
+                     TComboBox::StaticClass()});
   }
   // The description of a root holding `children` (each line indented by two more spaces).
   static std::string Root(const std::string& children) {
@@ -154,15 +156,44 @@ TEST_F(RoundTripTest, ControlsWriteBackWhatTheyLoaded) {
       "      'a')\n"
       "    TabOrder = 2\n"
       "  end\n",
+      "  object ComboBox1: TComboBox\n"
+      "    Left = 8\n"
+      "    Top = 8\n"
+      "    Width = 145\n"
+      "    Height = 21\n"
+      "    Style = csDropDownList\n"
+      "    DropDownCount = 12\n"
+      "    ItemHeight = 13\n"
+      "    Items.Strings = (\n"
+      "      'apple'\n"
+      "      'fig'\n"
+      "      'pear')\n"
+      "    MaxLength = 20\n"
+      "    Sorted = True\n"
+      "    TabOrder = 0\n"
+      "    OnClick = ControlClick\n"
+      "  end\n"
+      "  object ComboBox2: TComboBox\n"
+      "    Left = 8\n"
+      "    Top = 40\n"
+      "    Width = 145\n"
+      "    Height = 21\n"
+      "    ItemHeight = 13\n"
+      "    Items.Strings = (\n"
+      "      'b'\n"
+      "      'a')\n"
+      "    TabOrder = 1\n"
+      "    Text = 'typed'\n"
+      "  end\n",
   };
   for (const char* children : cases) ExpectRoundTrip(children);
 }
 
 // A new control writes nothing but its bounds: every published default is the constructor's.
 TEST_F(RoundTripTest, NewControlsHoldTheirStoredDefaults) {
-  const TClass classes[] = {TLabel::StaticClass(),       TButton::StaticClass(), TCheckBox::StaticClass(),
-                            TRadioButton::StaticClass(), TEdit::StaticClass(),   TMemo::StaticClass(),
-                            TListBox::StaticClass()};
+  const TClass classes[] = {TLabel::StaticClass(),       TButton::StaticClass(),  TCheckBox::StaticClass(),
+                            TRadioButton::StaticClass(), TEdit::StaticClass(),    TMemo::StaticClass(),
+                            TListBox::StaticClass(),     TComboBox::StaticClass()};
   for (TClass cls : classes) {
     std::unique_ptr<TComponent> fresh(cls->Create(nullptr));
     for (const TPropInfo& prop : cls->Properties()) {
