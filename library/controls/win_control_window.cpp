@@ -316,6 +316,8 @@ void TWinControl::DestroyWindowHandle() {
   HWND hwnd = FHandle;
   DestroyWindow(hwnd);
   if (!guard.Alive()) return;
+  // A window the platform would not destroy must not lead back to this control.
+  if (IsWindow(hwnd)) RemoveProp(hwnd, kControlProp);
   FControlState.Exclude(csDestroyingHandle);
   FHandle = nullptr;
   FShowing = false;

@@ -3,13 +3,52 @@
 // windows go and come back with their parent's.
 #include <gmock/gmock.h>
 
+#include "library/classes/class_definition.h"
 #include "library/controls/control_errors.h"
 #include "tests/library/controls/control_fixture.h"
+
+namespace controls_test {
+
+std::vector<std::string>* gCreationLog = nullptr;
+
+// Logs the messages of its window's creation, and whether it knew its window by then.
+class TCreationLogger : public TCustomControl {
+  KAVRO_CLASS(TCreationLogger, TCustomControl)
+  KAVRO_MESSAGES(TCreationLogger)
+
+ public:
+  explicit TCreationLogger(TComponent* AOwner) : TCustomControl(AOwner) {}
+
+ private:
+  void Logged(TMessage& Message) {
+    const char* name = Message.Msg == WM_NCCREATE ? "WM_NCCREATE" : Message.Msg == WM_CREATE ? "WM_CREATE" : "WM_SIZE";
+    gCreationLog->push_back(std::string(name) + (HandleAllocated() ? " with" : " without") + " a handle");
+    Inherited(Message);
+  }
+};
+
+}  // namespace controls_test
+
+KAVRO_IMPLEMENT_CLASS(controls_test::TCreationLogger)
+
+void controls_test::TCreationLogger::MessageMap(TMessageMap<TCreationLogger>& m) {
+  for (UINT msg : {WM_NCCREATE, WM_CREATE, WM_SIZE}) m.Handle(msg, &TCreationLogger::Logged);
+}
 
 namespace controls_test {
 namespace {
 
 class WindowRecreationTest : public ControlsTest {};
+
+TEST_F(WindowRecreationTest, MessagesOfTheWindowsCreationReachTheControl) {
+  gCreationLog = &log;
+  auto* logger = new TCreationLogger(owner.get());
+  logger->SetBounds(0, 0, 50, 40);
+  logger->SetParentWindow(host);
+  gCreationLog = nullptr;
+  EXPECT_THAT(log,
+              ::testing::ElementsAre("WM_NCCREATE with a handle", "WM_CREATE with a handle", "WM_SIZE with a handle"));
+}
 
 TEST_F(WindowRecreationTest, KeepsTextBoundsChildrenAndProperties) {
   TTestBox* box = HostedBox(Rect(0, 0, 300, 200));
