@@ -171,6 +171,29 @@ TEST_F(PageControlTest, PagesWithoutTabsAreSkipped) {
   EXPECT_EQ(pages->PageCount(), 2);
 }
 
+TEST_F(PageControlTest, PageIndexReordersPagesAndTabs) {
+  auto tabText = [&](int tab) {
+    char buffer[32] = {};
+    TCITEM item;
+    item.mask = TCIF_TEXT;
+    item.pszText = buffer;
+    item.cchTextMax = sizeof buffer;
+    SendMessage(pages->Handle(), TCM_GETITEM, static_cast<WPARAM>(tab), reinterpret_cast<LPARAM>(&item));
+    return std::string(buffer);
+  };
+  sheets[2]->SetPageIndex(0);
+  EXPECT_EQ(pages->Pages(0), sheets[2]);
+  EXPECT_EQ(sheets[0]->PageIndex(), 1);
+  EXPECT_EQ(tabText(0), "Third");
+  EXPECT_EQ(tabText(1), "First");
+  EXPECT_EQ(pages->TabIndex(), 1);  // the active page stays selected
+  EXPECT_EQ(SendMessage(pages->Handle(), TCM_GETCURSEL, 0, 0), 1);
+  sheets[1]->SetPageIndex(99);  // clamped: the last place
+  EXPECT_EQ(pages->Pages(2), sheets[1]);
+  sheets[1]->SetCaption("Renamed");
+  EXPECT_EQ(tabText(2), "Renamed");
+}
+
 TEST_F(PageControlTest, BoldFontGivesWiderTabs) {
   const RECT normal = TabRect(0);
   pages->Font()->SetStyle({fsBold});
