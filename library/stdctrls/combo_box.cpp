@@ -78,10 +78,14 @@ class TComboBoxStrings : public TStrings {
 
 void TCustomComboBox::MessageMap(TMessageMap<TCustomComboBox>& m) {
   m.Handle(CN_COMMAND, &TCustomComboBox::CNCommand);
+  m.Handle(CN_DRAWITEM, &TCustomComboBox::CNDrawItem);
 }
 
 TCustomComboBox::TCustomComboBox(TComponent* AOwner)
-    : TWinControl(AOwner), FItems(std::make_unique<TComboBoxStrings>(this)) {
+    : TWinControl(AOwner),
+      FItems(std::make_unique<TComboBoxStrings>(this)),
+      FCanvas(std::make_unique<TControlCanvas>()) {
+  FCanvas->SetControl(this);
   FControlStyle = {csSetCaption, csDoubleClicks, csFixedHeight};
   SetBounds(FLeft, FTop, kDefaultWidth, kDefaultHeight);
   SetTabStop(true);
@@ -91,6 +95,7 @@ TCustomComboBox::TCustomComboBox(TComponent* AOwner)
 
 TCustomComboBox::~TCustomComboBox() {
   UnhookEdit();
+  FCanvas->SetControl(nullptr);
 }
 
 // --- Settings ----------------------------------------------------------------------------------
@@ -308,6 +313,44 @@ void TCustomComboBox::CloseUp() {
   if (FOnCloseUp) FOnCloseUp(this);
 }
 
+void TCustomComboBox::DrawItem(int Index, const TRect& Rect, TOwnerDrawState State) {
+  if (FOnDrawItem) {
+    FOnDrawItem(this, Index, Rect, State);
+    return;
+  }
+  FCanvas->FillRect(Rect);
+  if (Index < FItems->Count()) FCanvas->TextOut(Rect.Left + 2, Rect.Top, FItems->Strings(Index));
+}
+
+void TCustomComboBox::CNDrawItem(TMessage& Message) {
+  auto* item = reinterpret_cast<DRAWITEMSTRUCT*>(Message.LParam);
+  if (item == nullptr) return;
+  const int index = static_cast<int>(item->itemID);
+  const TOwnerDrawState state = TOwnerDrawState::FromBits(LOWORD(item->itemState));
+  TControlGuard guard(this);
+  FCanvas->SetHandle(item->hDC);
+  try {
+    FCanvas->SetFont(Font());
+    FCanvas->SetBrush(Brush());
+    if (index >= 0 && state.Contains(odSelected)) {
+      FCanvas->Brush()->SetColor(clHighlight);
+      FCanvas->Font()->SetColor(clHighlightText);
+    }
+    if (index >= 0) {
+      DrawItem(index, TRect(item->rcItem), state);
+    } else {
+      FCanvas->FillRect(TRect(item->rcItem));
+    }
+  } catch (...) {
+    if (guard.Alive()) FCanvas->SetHandle(nullptr);
+    throw;
+  }
+  if (!guard.Alive()) return;
+  if (state.Contains(odFocused)) DrawFocusRect(item->hDC, &item->rcItem);
+  FCanvas->SetHandle(nullptr);
+  Message.Result = TRUE;
+}
+
 void TComboBox::DefineClass(TClassDefinition<TComboBox>& c) {
   c.Property("Style", &TCustomComboBox::Style, &TCustomComboBox::SetStyle).Default(csDropDown);
   publish::Color(c);
@@ -337,6 +380,7 @@ void TComboBox::DefineClass(TClassDefinition<TComboBox>& c) {
   publish::OnDblClick(c);
   publish::OnDragDrop(c);
   publish::OnDragOver(c);
+  c.Property("OnDrawItem", &TCustomComboBox::OnDrawItem, &TCustomComboBox::SetOnDrawItem);
   c.Property("OnDropDown", &TCustomComboBox::OnDropDown, &TCustomComboBox::SetOnDropDown);
   publish::OnEndDrag(c);
   publish::OnEnter(c);

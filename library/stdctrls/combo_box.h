@@ -9,7 +9,9 @@
 #include <memory>
 
 #include "library/classes/string_list.h"
+#include "library/controls/control_canvas.h"
 #include "library/controls/win_control.h"
+#include "library/stdctrls/custom_list_box.h"
 #include "library/stdctrls/stdctrls_types.h"
 
 class TCustomComboBox : public TWinControl {
@@ -43,6 +45,8 @@ class TCustomComboBox : public TWinControl {
   void SetDroppedDown(bool value);
   // The field's window; null for csDropDownList or without a window.
   HWND EditHandle() const { return FEditHandle; }
+  // Where owner-drawn items are drawn; CN_DRAWITEM prepares it.
+  TCanvas* Canvas() const { return FCanvas.get(); }
 
   const TNotifyEvent& OnChange() const { return FOnChange; }
   void SetOnChange(TNotifyEvent value) { FOnChange = value; }
@@ -52,6 +56,8 @@ class TCustomComboBox : public TWinControl {
   void SetOnDropDown(TNotifyEvent value) { FOnDropDown = value; }
   const TNotifyEvent& OnCloseUp() const { return FOnCloseUp; }
   void SetOnCloseUp(TNotifyEvent value) { FOnCloseUp = value; }
+  const TDrawItemEvent& OnDrawItem() const { return FOnDrawItem; }
+  void SetOnDrawItem(TDrawItemEvent value) { FOnDrawItem = value; }
 
  protected:
   void CreateParams(TCreateParams& Params) override;
@@ -63,6 +69,8 @@ class TCustomComboBox : public TWinControl {
   virtual void Select();
   virtual void DropDown();
   virtual void CloseUp();
+  // One item of an owner-drawn style on the prepared Canvas: OnDrawItem, or the text on the brush.
+  virtual void DrawItem(int Index, const TRect& Rect, TOwnerDrawState State);
 
  private:
   static LRESULT EditProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
@@ -71,8 +79,10 @@ class TCustomComboBox : public TWinControl {
   void UnhookEdit();
 
   void CNCommand(TMessage& Message);
+  void CNDrawItem(TMessage& Message);
 
   std::unique_ptr<TStrings> FItems;
+  std::unique_ptr<TControlCanvas> FCanvas;
   TComboBoxStyle FStyle = csDropDown;
   bool FSorted = false;
   int FItemHeight = 16;
@@ -86,6 +96,7 @@ class TCustomComboBox : public TWinControl {
   TNotifyEvent FOnSelect;
   TNotifyEvent FOnDropDown;
   TNotifyEvent FOnCloseUp;
+  TDrawItemEvent FOnDrawItem;
 };
 
 class TComboBox : public TCustomComboBox {

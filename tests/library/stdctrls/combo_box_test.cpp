@@ -4,6 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "library/classes/exceptions.h"
 #include "platform/controls/combobox/combo_box.h"
 #include "platform/controls/listbox/list_box.h"
@@ -116,6 +118,38 @@ TEST_F(ComboBoxTest, TheFieldsKeysReachTheCombosEvents) {
   EXPECT_THAT(events->Log,
               ElementsAre("Combo1: KeyDown 65", "Combo1: KeyPress 97", "Combo1: Change", "Combo1: KeyDown 66",
                           "Combo1: KeyPress 98", "Combo1: Change", "Combo1: KeyDown 67", "Combo1: KeyPress 99"));
+}
+
+// Records the items it is asked to draw, and whether as the face of the combo.
+class TItemPainter : public TComponent {
+ public:
+  using TComponent::TComponent;
+  void DrawItem(TWinControl*, int Index, TRect, TOwnerDrawState State) {
+    Drawn.push_back(std::to_string(Index) + (State.Contains(odComboBoxEdit) ? " face" : ""));
+  }
+  std::vector<std::string> Drawn;
+};
+
+TEST_F(ComboBoxTest, OwnerDrawnItemsAreDrawnByOnDrawItem) {
+  TItemPainter painter(nullptr);
+  combo->SetStyle(csOwnerDrawFixed);
+  combo->SetItemHeight(20);
+  for (const char* item : {"one", "two"}) combo->Items()->Add(item);
+  combo->SetItemIndex(1);
+  combo->SetOnDrawItem(TDrawItemEvent(&painter, &TItemPainter::DrawItem));
+  combo->Invalidate();
+  AppPump();
+  EXPECT_THAT(painter.Drawn, ElementsAre("1 face"));
+  EXPECT_EQ(combo->ItemHeight(), 20);
+
+  painter.Drawn.clear();
+  combo->SetDroppedDown(true);
+  AppPump();
+  for (const char* row : {"0", "1"}) {
+    EXPECT_NE(std::find(painter.Drawn.begin(), painter.Drawn.end(), row), painter.Drawn.end()) << row;
+  }
+  combo->SetDroppedDown(false);
+  combo->SetOnDrawItem(TDrawItemEvent());
 }
 
 }  // namespace
