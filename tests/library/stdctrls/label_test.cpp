@@ -122,6 +122,28 @@ TEST_F(LabelTest, AlignmentPlacesTheTextInTheBounds) {
   }
 }
 
+TEST_F(LabelTest, LayoutPlacesTheTextInTheHeight) {
+  struct Case {
+    TTextLayout layout;
+    const char* name;
+  };
+  for (const Case& c : {Case{tlTop, "top"}, Case{tlCenter, "centre"}, Case{tlBottom, "bottom"}}) {
+    auto* label = Add<TLabel>(std::string("Label_") + c.name, Bounds(8, 8, 100, 60));
+    label->SetAutoSize(false);
+    label->SetLayout(c.layout);
+    label->SetCaption("Text");
+    AppPump();
+    const TRect ink = InkBounds(Crop(label), Rgb(clBtnFace));
+    ASSERT_FALSE(ink.IsEmpty()) << c.name;
+    const int lineTop = c.layout == tlTop      ? 0
+                        : c.layout == tlBottom ? label->Height() - LineHeight(label)
+                                               : (label->Height() - LineHeight(label)) / 2;
+    EXPECT_GE(ink.Top, lineTop) << c.name;
+    EXPECT_LE(ink.Bottom, lineTop + LineHeight(label)) << c.name;
+    delete label;
+  }
+}
+
 TEST_F(LabelTest, AnOpaqueLabelFillsWithItsColourATransparentOneOnlyDrawsText) {
   auto* label = Add<TLabel>("Label1", Bounds(8, 8, 120, 20));
   label->SetAutoSize(false);
