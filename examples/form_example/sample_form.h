@@ -1,0 +1,35 @@
+// The example's form: its controls come from sample_form.form, built into the program.
+#pragma once
+
+#include "library/extctrls/panel.h"
+#include "library/extctrls/radio_group.h"
+#include "library/forms/form.h"
+#include "library/stdctrls/button.h"
+#include "library/stdctrls/check_box.h"
+#include "library/stdctrls/edit.h"
+#include "library/stdctrls/label.h"
+
+class TfrmSample : public TForm {
+  KAVRO_CLASS(TfrmSample, TForm)
+
+ public:
+  explicit TfrmSample(TComponent* AOwner);
+
+  TPanel* Panel1 = nullptr;
+  TLabel* Label1 = nullptr;
+  TEdit* edName = nullptr;
+  TCheckBox* cbShout = nullptr;
+  TRadioGroup* rgGreeting = nullptr;
+  TLabel* lblGreeting = nullptr;
+  TButton* btnClose = nullptr;
+
+  void UpdateGreeting(TObject* Sender);
+  void btnCloseClick(TObject* Sender);
+
+ private:
+  void NameChange(TObject* Sender) { UpdateGreeting(Sender); }
+  static void DefineClass(TClassDefinition<TfrmSample>& c);
+};
+
+// Registers the control classes the description names.
+void RegisterSampleFormClasses();
