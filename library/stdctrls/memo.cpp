@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "library/controls/control_guard.h"
 #include "library/controls/control_publishing.h"
 #include "platform/controls/edit/edit.h"
 
@@ -105,6 +106,7 @@ class TMemoStrings : public TStrings {
 
 void TCustomMemo::MessageMap(TMessageMap<TCustomMemo>& m) {
   m.Handle(WM_GETDLGCODE, &TCustomMemo::WMGetDlgCode);
+  m.Handle(WM_NCCALCSIZE, &TCustomMemo::WMNCCalcSize);
 }
 
 TCustomMemo::TCustomMemo(TComponent* AOwner) : TCustomEdit(AOwner), FLines(std::make_unique<TMemoStrings>(this)) {
@@ -144,6 +146,32 @@ void TCustomMemo::CreateParams(TCreateParams& Params) {
   if (FAlignment == taCenter) Params.Style |= ES_CENTER;
   if (FScrollBars == ssVertical || FScrollBars == ssBoth) Params.Style |= WS_VSCROLL;
   if (FScrollBars == ssHorizontal || FScrollBars == ssBoth) Params.Style |= WS_HSCROLL;
+}
+
+void TCustomMemo::CreateWnd() {
+  TControlGuard guard(this);
+  TCustomEdit::CreateWnd();
+  if (!guard.Alive() || !HandleAllocated() || !WantsVerticalBar()) return;
+  if ((static_cast<DWORD>(GetWindowLong(Handle(), GWL_STYLE)) & WS_VSCROLL) == 0) {
+    KeepVerticalBar();
+    SetWindowPos(Handle(), nullptr, 0, 0, 0, 0,
+                 SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+}
+
+void TCustomMemo::KeepVerticalBar() {
+  HWND hwnd = Handle();
+  const auto style = static_cast<DWORD>(GetWindowLong(hwnd, GWL_STYLE));
+  if ((style & WS_VSCROLL) != 0) return;
+  SetWindowLong(hwnd, GWL_STYLE, static_cast<LONG>(style | WS_VSCROLL));
+  EnableScrollBar(hwnd, SB_VERT, ESB_DISABLE_BOTH);
+}
+
+void TCustomMemo::WMNCCalcSize(TMessage& Message) {
+  // The frame is worked out again because the edit hid the bar: it comes back before the client
+  // area is, so the text keeps its width.
+  if (WantsVerticalBar() && HandleAllocated()) KeepVerticalBar();
+  Inherited(Message);
 }
 
 void TCustomMemo::KeyPress(char32_t& Key) {

@@ -1,8 +1,7 @@
-// Multi-line edits. Lines reads and writes the text line by line (hard line breaks; blanks at the
-// ends of lines are kept), so it lives in the window while there is one and in the kept text
-// otherwise, and survives the window being made again. Without WordWrap the text scrolls
-// sideways; WantReturns and WantTabs say whether Return and Tab type into the memo or go to the
-// form.
+// Multi-line edits. A vertical scroll bar stays shown, disabled, while the text fits. Lines reads and writes the text
+// line by line (hard line breaks; blanks at the ends of lines are kept), so it lives in the window while there is one
+// and in the kept text otherwise, and survives the window being made again. Without WordWrap the text scrolls sideways;
+// WantReturns and WantTabs say whether Return and Tab type into the memo or go to the form.
 //
 // TCustomMemo publishes nothing; TMemo publishes the classic set.
 #pragma once
@@ -36,10 +35,16 @@ class TCustomMemo : public TCustomEdit {
 
  protected:
   void CreateParams(TCreateParams& Params) override;
+  void CreateWnd() override;
   void KeyPress(char32_t& Key) override;
 
  private:
+  bool WantsVerticalBar() const { return FScrollBars == ssVertical || FScrollBars == ssBoth; }
+  // Puts back the vertical bar the edit hides when nothing is to scroll, disabled.
+  void KeepVerticalBar();
+
   void WMGetDlgCode(TMessage& Message);
+  void WMNCCalcSize(TMessage& Message);
 
   std::unique_ptr<TStrings> FLines;
   TAlignment FAlignment = taLeftJustify;

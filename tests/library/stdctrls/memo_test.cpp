@@ -92,8 +92,9 @@ TEST_F(MemoTest, SettingsGiveTheWindowStyles) {
     memo->SetWordWrap(c.wordWrap);
     EXPECT_EQ(memo->ScrollBars(), c.bars);
     const DWORD style = static_cast<DWORD>(GetWindowLong(memo->Handle(), GWL_STYLE));
-    // The scroll bar bits say whether a bar shows now: only a wanted one may be there.
+    // A horizontal bar shows only when there is something to scroll; a vertical one always.
     EXPECT_EQ(style & (WS_VSCROLL | WS_HSCROLL) & ~c.expected, 0u) << c.bars;
+    EXPECT_EQ(style & WS_VSCROLL, c.expected & WS_VSCROLL) << c.bars;
     EXPECT_EQ(style & ES_AUTOHSCROLL, c.expected & ES_AUTOHSCROLL) << c.bars;
     EXPECT_NE(style & ES_MULTILINE, 0u);
   }
@@ -119,6 +120,7 @@ TEST_F(MemoTest, AReadOnlyMemoScrollsButRefusesTyping) {
   AppPress(VK_RETURN);
   EXPECT_EQ(memo->Text(), text);
 
+  EXPECT_NE(Style() & WS_VSCROLL, 0u);
   EXPECT_EQ(FirstVisibleLine(), 0);
   AppWheel(Centre(memo), -120);
   const int afterWheel = FirstVisibleLine();
@@ -126,6 +128,13 @@ TEST_F(MemoTest, AReadOnlyMemoScrollsButRefusesTyping) {
   AppPress(VK_NEXT);
   EXPECT_GT(FirstVisibleLine(), afterWheel);
   EXPECT_EQ(memo->Text(), text);
+
+  // Once the text fits again the bar stays, and the text keeps the width it had beside it.
+  const int clientWidth = memo->ClientWidth();
+  memo->Lines()->Clear();
+  AppPump();
+  EXPECT_NE(Style() & WS_VSCROLL, 0u);
+  EXPECT_EQ(memo->ClientWidth(), clientWidth);
 }
 
 TEST_F(MemoTest, ReturnAndTabGoToTheFormUnlessTheMemoWantsThem) {
