@@ -10,6 +10,7 @@
 #include "library/forms/application.h"
 #include "library/forms/form.h"
 #include "library/stdctrls/check_box.h"
+#include "library/stdctrls/combo_box.h"
 #include "library/stdctrls/edit.h"
 #include "library/stdctrls/label.h"
 #include "library/stdctrls/memo.h"
@@ -162,7 +163,10 @@ class StandardFormTest : public kavro_test::HeadlessTest {
     AppPump();
   }
   std::string FocusedName() {
-    TWinControl* focused = FindControl(GetFocus());
+    // A combo box's edit is a window of the platform's inside the library's control.
+    HWND window = GetFocus();
+    while (window && !FindControl(window)) window = GetParent(window);
+    TWinControl* focused = FindControl(window);
     if (!focused) return "(none)";
     if (focused->Name().empty() && focused->Parent()) {
       return focused->Parent()->Name() + "." + focused->Caption();  // a radio group's button
@@ -177,10 +181,17 @@ class StandardFormTest : public kavro_test::HeadlessTest {
 };
 
 TEST_F(StandardFormTest, TabGoesThroughEachContainerInItsOwnOrder) {
+  // A combo box takes the focus in the platform's edit inside it.
+  auto* combo = new TComboBox(form);
+  combo->SetName("ComboBox1");
+  combo->SetBounds(12, 234, 190, 23);
+  combo->SetParent(form);
+  AppPump();
   // The panel's check box has tab order 0 there, before the edit created ahead of it; the radio
   // group is one stop at its checked button; the page control's hidden page is skipped.
   const std::vector<std::string> forward = {"CheckBox1",    "Edit1", "CheckBox2", "RadioGroup1.Magenta",
-                                            "PageControl1", "Memo1", "Edit2",     "CheckBox1"};
+                                            "PageControl1", "Memo1", "Edit2",     "ComboBox1",
+                                            "CheckBox1"};
   EXPECT_EQ(FocusedName(), "CheckBox1");  // the first in tab order when shown
   std::vector<std::string> seen = {FocusedName()};
   for (std::size_t i = 1; i < forward.size(); ++i) {
