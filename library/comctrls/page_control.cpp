@@ -10,7 +10,9 @@
 #include "library/controls/control_errors.h"
 #include "library/controls/control_guard.h"
 #include "library/controls/control_publishing.h"
+#include "library/menus/mnemonic.h"
 #include "platform/controls/tabcontrol/tab_control.h"
+#include "platform/text/utf8.h"
 
 KAVRO_IMPLEMENT_CLASS(TPageControl)
 
@@ -24,6 +26,7 @@ constexpr int kDefaultHeight = 193;
 void TPageControl::MessageMap(TMessageMap<TPageControl>& m) {
   m.Handle(CN_NOTIFY, &TPageControl::CNNotify);
   m.Handle(CM_DIALOGKEY, &TPageControl::CMDialogKey);
+  m.Handle(CM_DIALOGCHAR, &TPageControl::CMDialogChar);
 }
 
 TPageControl::TPageControl(TComponent* AOwner) : TWinControl(AOwner) {
@@ -246,6 +249,27 @@ void TPageControl::CMDialogKey(TMessage& Message) {
       (Focused() || IsChild(Handle(), GetFocus()))) {
     SelectNextPage(GetKeyState(VK_SHIFT) >= 0);
     Message.Result = 1;
+    return;
+  }
+  Inherited(Message);
+}
+
+// Alt with a tab's mnemonic switches to its page and focuses the tabs.
+void TPageControl::CMDialogChar(TMessage& Message) {
+  std::string typed;
+  text::AppendUtf8(typed, static_cast<char32_t>(Message.WParam));
+  for (TTabSheet* page : FPages) {
+    if (!page->TabVisible() || !IsHotkey(page->Caption(), typed) || !CanFocus()) continue;
+    Message.Result = 1;
+    TControlGuard guard(this);
+    if (page != FActivePage) {
+      if (!CanChange() || !guard.Alive()) return;
+      ChangeActivePage(page);
+      if (!guard.Alive()) return;
+      Change();
+      if (!guard.Alive()) return;
+    }
+    if (CanFocus()) SetFocus();
     return;
   }
   Inherited(Message);

@@ -1,8 +1,8 @@
 // A set of pages (TTabSheet) over the platform's tab control: one tab per page along the top, in
 // the control's font, and the active page filling the display area below them. The user switches
 // pages by clicking a tab, with the arrow keys on the focused tabs, and with Ctrl+Tab /
-// Ctrl+Shift+Tab from anywhere inside the control. OnChanging may refuse a switch by the user;
-// OnChange follows one. Setting ActivePage in code fires neither.
+// Ctrl+Shift+Tab from anywhere inside the control, and with Alt and a caption's mnemonic. OnChanging may refuse a
+// switch by the user; OnChange follows one. Setting ActivePage in code fires neither.
 #pragma once
 
 #include <vector>
@@ -68,6 +68,7 @@ class TPageControl : public TWinControl {
 
   void CNNotify(TMessage& Message);
   void CMDialogKey(TMessage& Message);
+  void CMDialogChar(TMessage& Message);
 
   std::vector<TTabSheet*> FPages;
   TTabSheet* FActivePage = nullptr;

@@ -124,7 +124,7 @@ void TCustomPanel::Paint() {
   canvas->Brush()->SetStyle(bsClear);
   canvas->Font()->Assign(Font());
   RECT textRect{rect.Left, rect.Top, rect.Right, rect.Bottom};
-  UINT format = DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX;
+  UINT format = DT_EXPANDTABS | DT_VCENTER | DT_SINGLELINE;
   if (FAlignment == taCenter) format |= DT_CENTER;
   if (FAlignment == taRightJustify) format |= DT_RIGHT;
   HDC dc = canvas->Handle();

@@ -156,6 +156,18 @@ TEST_F(PageControlTest, KeysSwitchPages) {
   EXPECT_EQ(pages->ActivePageIndex(), 0);
 }
 
+TEST_F(PageControlTest, MnemonicSwitchesToItsPage) {
+  sheets[2]->SetCaption("&Third");
+  panels[0]->SetFocus();
+  PressKey('T', backend::kModAlt);
+  EXPECT_EQ(pages->ActivePage(), sheets[2]);
+  EXPECT_EQ(GetFocus(), pages->Handle());
+  EXPECT_EQ(events->Changes, 1);
+  PressKey('Q', backend::kModAlt);  // nobody's
+  EXPECT_EQ(pages->ActivePage(), sheets[2]);
+  EXPECT_EQ(events->Changes, 1);
+}
+
 TEST_F(PageControlTest, PagesWithoutTabsAreSkipped) {
   sheets[1]->SetTabVisible(false);
   EXPECT_EQ(SendMessage(pages->Handle(), TCM_GETITEMCOUNT, 0, 0), 2);
