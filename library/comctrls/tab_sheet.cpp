@@ -23,18 +23,17 @@ TTabSheet::~TTabSheet() {
 }
 
 void TTabSheet::SetPageControl(TPageControl* value) {
-  if (value == FPageControl) return;
-  if (FPageControl) FPageControl->RemovePage(this);
   SetParent(value);
-  if (value) value->InsertPage(this);
 }
 
-void TTabSheet::SetParentComponent(TComponent* value) {
-  if (auto* pageControl = dynamic_cast<TPageControl*>(value)) {
-    SetPageControl(pageControl);
-  } else {
-    TWinControl::SetParentComponent(value);
-  }
+// The parent changes first: a parent refused leaves the sheet a page where it was.
+void TTabSheet::SetParent(TWinControl* AParent) {
+  TPageControl* old = FPageControl;
+  TWinControl::SetParent(AParent);
+  auto* pageControl = dynamic_cast<TPageControl*>(AParent);
+  if (pageControl == old) return;
+  if (old) old->RemovePage(this);
+  if (pageControl) pageControl->InsertPage(this);
 }
 
 int TTabSheet::PageIndex() const {

@@ -27,8 +27,8 @@ class TTabSheet : public TWinControl {
   bool TabVisible() const { return FTabVisible; }
   void SetTabVisible(bool value);
 
-  // A page control takes the sheet as its page; any other parent as a plain parent.
-  void SetParentComponent(TComponent* value) override;
+  // A page control as the parent takes the sheet as its last page; any other as a plain parent.
+  void SetParent(TWinControl* AParent) override;
 
  private:
   friend class TPageControl;

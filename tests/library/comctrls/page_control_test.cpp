@@ -176,6 +176,15 @@ TEST_F(PageControlTest, PagesWithoutTabsAreSkipped) {
   EXPECT_EQ(pages->ActivePage(), sheets[2]);
   EXPECT_EQ(pages->FindNextPage(sheets[0], true, true), sheets[2]);
   EXPECT_EQ(pages->FindNextPage(sheets[0], true, false), sheets[1]);
+  // A page control as a plain parent makes the sheet a page too; another parent takes it out.
+  auto* added = new TTabSheet(owner.get());
+  added->SetParent(pages);
+  EXPECT_EQ(pages->Pages(3), added);
+  added->SetParent(root);
+  EXPECT_EQ(added->PageControl(), nullptr);
+  EXPECT_EQ(pages->PageCount(), 3);
+  EXPECT_THROW(sheets[0]->SetParent(sheets[0]), EInvalidOperation);
+  EXPECT_EQ(sheets[0]->PageControl(), pages);
   // Removing the active page activates the next one.
   delete sheets[2];
   Pump();
