@@ -126,11 +126,8 @@ void TDragManager::Filter(MSG& msg) {
         return;
     }
   }
-  if (FPhase == TPhase::Active && msg.message >= WM_KEYDOWN && msg.message <= WM_KEYUP) {
-    msg.hwnd = FWindow;
-  } else if (FPhase == TPhase::Active && msg.message == WM_CHAR) {
-    msg.hwnd = FWindow;
-  }
+  // The keys belong to the drag while it runs, wherever the focus is.
+  if (FPhase == TPhase::Active && msg.message >= WM_KEYDOWN && msg.message <= WM_CHAR) msg.hwnd = FWindow;
 }
 
 LRESULT TDragManager::WindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {

@@ -4,6 +4,7 @@
 // control.
 #include <gmock/gmock.h>
 
+#include <memory>
 #include <stdexcept>
 
 #include "library/controls/drag_link.h"
@@ -85,6 +86,43 @@ TEST_F(DragTest, AWindowlessTargetThatRefusesGetsNothingDropped) {
   Release(mark->ClientToScreen(TPoint(5, 6)));
   EXPECT_THAT(log.Lines, ElementsAre("source: start", "mark: enter 5,6 from source", "mark: leave 5,6 from source",
                                      "source: end on nil 0,0"));
+  EXPECT_EQ(GetCapture(), nullptr);
+}
+
+// Starts at once from OnMouseDown and hands in a drag object of its own, which stays its to free.
+struct TOwnObject : TObject {
+  std::unique_ptr<TDragObject> Object;
+  TObject* SeenSource = nullptr;
+  void MouseDown(TObject* Sender, TMouseButton, TShiftState, int, int) {
+    static_cast<TControl*>(Sender)->BeginDrag(true);
+  }
+  void StartDrag(TObject*, TDragObject*& DragObject) {
+    Object = std::make_unique<TDragObject>();
+    DragObject = Object.get();
+  }
+  void DragOver(TObject*, TObject* Source, int, int, TDragState, bool& Accept) {
+    SeenSource = Source;
+    Accept = true;
+  }
+};
+
+TEST_F(DragTest, AnImmediateDragCarriesTheObjectItsStartHandlerGives) {
+  TOwnObject own;
+  source->SetOnMouseDown(TMouseEvent(&own, &TOwnObject::MouseDown));
+  source->SetOnStartDrag(TStartDragEvent(&own, &TOwnObject::StartDrag));
+  target->SetOnDragOver(TDragOverEvent(&own, &TOwnObject::DragOver));
+  Press(source->ClientToScreen(TPoint(50, 30)));
+  ASSERT_TRUE(source->Dragging()) << "no threshold to wait for";
+  EXPECT_EQ(DragManager()->DragObject(), own.Object.get());
+  EXPECT_EQ(log.Lines, std::vector<std::string>{"source: enter 50,30 from TDragObject"});
+  MoveTo(target->ClientToScreen(TPoint(7, 8)));
+  EXPECT_EQ(own.SeenSource, own.Object.get());
+  EXPECT_EQ(own.Object->DragTarget(), target);
+  EXPECT_EQ(own.Object->DragTargetPos(), TPoint(7, 8));
+  EXPECT_EQ(GetCursor(), CursorHandle(crDrag));
+  Release(target->ClientToScreen(TPoint(7, 8)));
+  EXPECT_TRUE(own.Object->Dropped());
+  EXPECT_EQ(log.Lines.back(), "source: end on target 7,8");
   EXPECT_EQ(GetCapture(), nullptr);
 }
 
