@@ -450,6 +450,14 @@ LRESULT Dispatch(ComboBoxState& s, UINT msg, WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT ComboBoxProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (msg == WM_NCCREATE) {
+    // Scroll bar styles given to a combo box are meant for its list (which always scrolls), never
+    // for the box itself: without this the box would reserve a scroll bar beside its button.
+    const LONG style = GetWindowLong(hwnd, GWL_STYLE);
+    const LONG scrollBars = static_cast<LONG>(WS_VSCROLL | WS_HSCROLL);
+    if (style & scrollBars) SetWindowLong(hwnd, GWL_STYLE, style & ~scrollBars);
+    return DefWindowProc(hwnd, msg, wParam, lParam);
+  }
   if (msg == WM_CREATE) return OnCreate(hwnd, *reinterpret_cast<const CREATESTRUCT*>(lParam));
   ComboBoxState* s = StateOf(hwnd);
   if (s == nullptr) return DefWindowProc(hwnd, msg, wParam, lParam);

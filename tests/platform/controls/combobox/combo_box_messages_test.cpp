@@ -67,6 +67,17 @@ TEST_F(ComboBoxMessagesTest, HeightFollowsTheSelectionField) {
   EXPECT_EQ(Send(CB_GETITEMHEIGHT, 0), 25);
 }
 
+TEST_F(ComboBoxMessagesTest, ScrollBarStylesGoToTheListNotTheBox) {
+  CreateCombo(CBS_DROPDOWN | WS_VSCROLL, {"a", "b"});
+  EXPECT_FALSE(GetWindowLong(combo_, GWL_STYLE) & WS_VSCROLL);
+  RECT window;
+  RECT client;
+  GetWindowRect(combo_, &window);
+  GetClientRect(combo_, &client);
+  EXPECT_LT(window.right - window.left - client.right, GetSystemMetrics(SM_CXVSCROLL))
+      << "no scroll bar strip beside the drop button";
+}
+
 TEST_F(ComboBoxMessagesTest, OwnerDrawnComboSpeaksForItsList) {
   std::vector<MEASUREITEMSTRUCT> measured;
   std::vector<DRAWITEMSTRUCT> drawn;
