@@ -81,12 +81,13 @@ bool TDragManager::Dragging(const TControl* Control) const {
 }
 
 void TDragManager::EndDrag(bool Drop) {
-  if (FPhase == TPhase::Pending) TearDown();
+  // Ended before it got its object (from OnStartDrag): nothing started, nothing to tell.
+  if (FPhase != TPhase::None && !FObject) TearDown();
   if (FPhase == TPhase::Active) Finish(Drop, false);
 }
 
 void TDragManager::CancelDrag() {
-  if (FPhase == TPhase::Pending) TearDown();
+  if (FPhase != TPhase::None && !FObject) TearDown();
   if (FPhase == TPhase::Active) Finish(false, true);
 }
 
@@ -161,12 +162,12 @@ void TDragManager::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
       ClientToScreen(FWindow, &p);
       if (FPhase == TPhase::Pending) {
         Start();
-      } else if (FPhase == TPhase::Active) {
+      } else if (FObject) {
         DragTo(TPoint(p));
       }
       return;
     case WM_LBUTTONUP: {
-      if (FPhase != TPhase::Active) return;
+      if (!FObject) return;
       ClientToScreen(FWindow, &p);
       const unsigned serial = FSerial;
       if (TPoint(p) != FObject->FDragPos) DragTo(TPoint(p));
@@ -334,7 +335,6 @@ void TDragManager::Finish(bool Drop, bool Cancel) {
 }
 
 void TDragManager::TearDown() {
-  const bool wasActive = FPhase == TPhase::Active;
   const TPhase phase = FPhase;
   FPhase = TPhase::None;
   ++FSerial;
@@ -357,7 +357,7 @@ void TDragManager::TearDown() {
     if (GetCapture() == window) ReleaseCapture();
     DestroyWindow(window);
   }
-  if (!wasActive) return;
+  if (phase != TPhase::Active) return;
   // The cursor goes back to what the screen or the window under the pointer wants.
   TApplicationLink* application = ApplicationLink();
   const TCursor screenCursor = application ? application->ScreenCursor() : crDefault;

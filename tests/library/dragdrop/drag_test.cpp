@@ -171,7 +171,20 @@ struct TMisbehaving : TObject {
     Accept = true;
   }
   void Exception(TObject*, const std::exception& E) { Errors.push_back(E.what()); }
+  void EndAtOnce(TObject* Sender, TDragObject*&) { static_cast<TControl*>(Sender)->EndDrag(true); }
 };
+
+TEST_F(DragTest, ADragEndedByItsStartHandlerNeverStarts) {
+  source->SetDragMode(dmAutomatic);
+  TMisbehaving handlers;
+  source->SetOnStartDrag(TStartDragEvent(&handlers, &TMisbehaving::EndAtOnce));
+  Press(source->ClientToScreen(TPoint(50, 30)));
+  MoveTo(target->ClientToScreen(TPoint(10, 10)));
+  Release(target->ClientToScreen(TPoint(10, 10)));
+  EXPECT_THAT(log.Lines, ElementsAre());
+  EXPECT_FALSE(source->Dragging());
+  EXPECT_EQ(GetCapture(), nullptr);
+}
 
 TEST_F(DragTest, AThrowingHandlerEndsTheDragAndGivesTheMouseBack) {
   source->SetDragMode(dmAutomatic);
