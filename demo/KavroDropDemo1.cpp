@@ -1,0 +1,47 @@
+#include "demo/KavroDropDemo1.h"
+
+#include "library/classes/class_definition.h"
+#include "library/classes/class_registry.h"
+#include "library/comctrls/comctrls_classes.h"
+#include "library/extctrls/extctrls_classes.h"
+#include "library/streaming/form_resources.h"
+
+KAVRO_IMPLEMENT_CLASS(TfrmDropDemo)
+
+TfrmDropDemo* frmDropDemo = nullptr;
+
+TfrmDropDemo::TfrmDropDemo(TComponent* AOwner) : TForm(AOwner) {
+  ReadComponentFromResource(this);
+}
+
+void TfrmDropDemo::DefineClass(TClassDefinition<TfrmDropDemo>& c) {
+  c.Field("Panel1", &TfrmDropDemo::Panel1);
+  c.Field("Edit2", &TfrmDropDemo::Edit2);
+  c.Field("rgOnSelect", &TfrmDropDemo::rgOnSelect);
+  c.Field("cbStyle", &TfrmDropDemo::cbStyle);
+  c.Field("cbDropFocus", &TfrmDropDemo::cbDropFocus);
+  c.Field("cbDropAltDn", &TfrmDropDemo::cbDropAltDn);
+  c.Field("rgBorderStyle", &TfrmDropDemo::rgBorderStyle);
+  c.Field("rgShowButton", &TfrmDropDemo::rgShowButton);
+  c.Field("rgButtonPos", &TfrmDropDemo::rgButtonPos);
+  c.Field("PageControl1", &TfrmDropDemo::PageControl1);
+  c.Field("TabSheet1", &TfrmDropDemo::TabSheet1);
+  c.Field("TabSheet2", &TfrmDropDemo::TabSheet2);
+  c.Field("Memo1", &TfrmDropDemo::Memo1);
+  c.Field("Memo2", &TfrmDropDemo::Memo2);
+  c.Field("cbCaret", &TfrmDropDemo::cbCaret);
+  c.Field("cbStayDown", &TfrmDropDemo::cbStayDown);
+  c.Field("ComboBox1", &TfrmDropDemo::ComboBox1);
+  c.Field("Label1", &TfrmDropDemo::Label1);
+  c.Field("Label2", &TfrmDropDemo::Label2);
+  c.Field("Label3", &TfrmDropDemo::Label3);
+  c.Field("Label4", &TfrmDropDemo::Label4);
+  c.Field("Label5", &TfrmDropDemo::Label5);
+}
+
+void RegisterDemoClasses() {
+  RegisterExtCtrlsClasses();
+  RegisterComCtrlsClasses();
+  RegisterClasses({TLabel::StaticClass(), TEdit::StaticClass(), TCheckBox::StaticClass(), TComboBox::StaticClass(),
+                   TMemo::StaticClass()});
+}
