@@ -1,0 +1,11 @@
+// The drop edit, its drop and spin buttons and the text height helper, and the registration of
+// the classes form descriptions may name.
+#pragma once
+
+#include "components/kavro_tools/drop_edit.h"
+#include "components/kavro_tools/drop_speed_button.h"
+#include "components/kavro_tools/spin_button.h"
+#include "components/kavro_tools/text_height.h"
+
+// Makes TKavroDropEdit known to the form loader (once; later calls do nothing).
+void RegisterKavroToolsClasses();

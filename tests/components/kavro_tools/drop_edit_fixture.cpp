@@ -1,0 +1,111 @@
+#include "tests/components/kavro_tools/drop_edit_fixture.h"
+
+#include "components/kavro_tools/drop_speed_button.h"
+#include "library/classes/class_definition.h"
+#include "library/classes/class_registry.h"
+#include "platform/core/platform_extensions.h"
+
+KAVRO_IMPLEMENT_CLASS(TProbeDropEdit)
+KAVRO_IMPLEMENT_CLASS(TEditEvents)
+
+void TEditEvents::Add(const std::string& what, TObject* Sender) {
+  const auto* component = dynamic_cast<TComponent*>(Sender);
+  Log.push_back(what + (component ? " " + component->Name() : std::string(" ?")));
+}
+
+void TEditEvents::WantForm(TObject* Sender, TForm*& SubForm, bool& DestroyOnClose) {
+  Add(std::string("WantForm") + (DestroyOnClose ? " destroy" : ""), Sender);
+  SubForm = Supply;
+  DestroyOnClose = DestroyIt;
+}
+
+void TEditEvents::SpinUp(TObject* Sender) {
+  Add("SpinUp", Sender);
+  ++SpinUps;
+  SpinTimes.push_back(GetTickCount());
+  if (CountInto) CountInto->SetText(std::to_string(SpinUps));
+}
+
+void TEditEvents::KeyDown(TObject*, WORD& Key, TShiftState) {
+  Log.push_back("KeyDown " + std::to_string(Key));
+}
+
+namespace kavro_tools_test {
+
+void DropEditTest::SetUp() {
+  HeadlessTest::SetUp();
+  RegisterKavroToolsClasses();
+  FSavedApplication = Application;
+  Application = new TApplication(nullptr);
+  Application->Initialize();
+  events = new TEditEvents(Application);
+  form = new TForm(Application);
+  form->SetName("Form1");
+  form->SetBounds(100, 100, 500, 400);
+  form->Show();
+  AppPump();
+}
+
+void DropEditTest::TearDown() {
+  delete Application;
+  Application = FSavedApplication;
+  HeadlessTest::TearDown();
+}
+
+void DropEditTest::AppPump() {
+  Application->ProcessMessages();
+  platform::PresentNow();
+}
+
+void DropEditTest::AppAdvance(std::uint64_t ms) {
+  AppPump();
+  while (ms > 0) {
+    const std::uint64_t step = std::min<std::uint64_t>(ms, 10);
+    Headless().AdvanceClock(step);
+    ms -= step;
+    AppPump();
+  }
+}
+
+void DropEditTest::AppPress(unsigned vk, unsigned modifiers) {
+  Headless().InjectKeyPress(vk, modifiers);
+  AppPump();
+}
+
+void DropEditTest::AppClick(POINT screen, backend::MouseButton button) {
+  Headless().InjectClick(screen.x, screen.y, button);
+  AppPump();
+}
+
+TProbeDropEdit* DropEditTest::NewEdit(const TRect& bounds) {
+  auto* edit = new TProbeDropEdit(form);
+  edit->SetName("Edit" + std::to_string(form->ComponentCount()));
+  edit->SetBoundsRect(bounds);
+  edit->SetParent(form);
+  edit->SetOnWantForm(TWantFormEvent(events, &TEditEvents::WantForm));
+  edit->SetOnFormShow(TNotifyEvent(events, &TEditEvents::FormShow));
+  edit->SetOnFormClose(TNotifyEvent(events, &TEditEvents::FormClose));
+  AppPump();
+  return edit;
+}
+
+TForm* DropEditTest::NewDropForm(int width, int height) {
+  auto* drop = new TForm(Application);
+  drop->SetName("Drop" + std::to_string(Application->ComponentCount()));
+  drop->SetBorderStyle(bsNone);
+  drop->SetBounds(0, 0, width, height);
+  return drop;
+}
+
+POINT DropEditTest::ScreenOf(TWinControl* control, int x, int y) {
+  POINT p{x, y};
+  ClientToScreen(control->Handle(), &p);
+  return p;
+}
+
+POINT DropEditTest::OnDropButton(TKavroCustomDropEdit* edit) {
+  TDropSpeedButton* button = edit->DropButton();
+  return ScreenOf(edit, button->Left() + button->Width() / 2, button->Top() + button->Height() / 2);
+}
+
+}  // namespace kavro_tools_test
