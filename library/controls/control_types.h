@@ -13,6 +13,10 @@
 enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
 KAVRO_ENUM_NAMES(TAlign, "alNone", "alTop", "alBottom", "alLeft", "alRight", "alClient")
 
+// How a control places its text: shared by labels, edits, panels and the pack.
+enum TAlignment { taLeftJustify, taRightJustify, taCenter };
+KAVRO_ENUM_NAMES(TAlignment, "taLeftJustify", "taRightJustify", "taCenter")
+
 enum TMouseButton { mbLeft, mbRight, mbMiddle };
 KAVRO_ENUM_NAMES(TMouseButton, "mbLeft", "mbRight", "mbMiddle")
 

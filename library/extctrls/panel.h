@@ -6,7 +6,6 @@
 #include "library/classes/class_definition.h"
 #include "library/classes/enum_info.h"
 #include "library/controls/custom_control.h"
-#include "library/stdctrls/stdctrls_types.h"
 
 enum TBevelCut { bvNone, bvLowered, bvRaised };
 KAVRO_ENUM_NAMES(TBevelCut, "bvNone", "bvLowered", "bvRaised")

@@ -3,9 +3,7 @@
 #pragma once
 
 #include "library/classes/enum_info.h"
-
-enum TAlignment { taLeftJustify, taRightJustify, taCenter };
-KAVRO_ENUM_NAMES(TAlignment, "taLeftJustify", "taRightJustify", "taCenter")
+#include "library/controls/control_types.h"  // TAlignment
 
 enum TTextLayout { tlTop, tlCenter, tlBottom };
 KAVRO_ENUM_NAMES(TTextLayout, "tlTop", "tlCenter", "tlBottom")
