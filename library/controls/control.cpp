@@ -585,7 +585,8 @@ void TControl::BeginAutoDrag() {
 }
 
 void TControl::BeginDrag(bool Immediate, int Threshold) {
-  if (TDragLink* drag = DragLink()) drag->BeginDrag(this, Immediate, Threshold < 0 ? 5 : Threshold);
+  // A negative threshold means the system's drag distance, which the machinery looks up.
+  if (TDragLink* drag = DragLink()) drag->BeginDrag(this, Immediate, Threshold);
 }
 
 bool TControl::Dragging() const {

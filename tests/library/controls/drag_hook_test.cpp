@@ -38,11 +38,12 @@ TEST_F(DragHookTest, AnAutomaticControlStartsADragOnAPress) {
   shape->SetDragMode(dmAutomatic);
   Pump();
   Click(ScreenOf(shape, 5, 6));
-  EXPECT_THAT(drag.Calls, ::testing::ElementsAre("s after 5"));
+  // -1: the machinery uses the system's drag distance.
+  EXPECT_THAT(drag.Calls, ::testing::ElementsAre("s after -1"));
   EXPECT_THAT(log, ::testing::Not(::testing::Contains("s: down 5,6")));
   shape->SetDragMode(dmManual);
   shape->BeginDrag(true);
-  EXPECT_THAT(drag.Calls, ::testing::ElementsAre("s after 5", "s immediate 5"));
+  EXPECT_THAT(drag.Calls, ::testing::ElementsAre("s after -1", "s immediate -1"));
 }
 
 }  // namespace
