@@ -3,6 +3,7 @@
 #include "library/classes/class_definition.h"
 #include "library/classes/class_registry.h"
 #include "library/classes/string_utils.h"
+#include "library/comctrls/comctrls_classes.h"
 #include "library/extctrls/extctrls_classes.h"
 #include "library/streaming/form_resources.h"
 
@@ -30,6 +31,10 @@ void TfrmSample::DefineClass(TClassDefinition<TfrmSample>& c) {
   c.Field("cbShout", &TfrmSample::cbShout);
   c.Field("rgGreeting", &TfrmSample::rgGreeting);
   c.Field("lblGreeting", &TfrmSample::lblGreeting);
+  c.Field("PageControl1", &TfrmSample::PageControl1);
+  c.Field("Memo1", &TfrmSample::Memo1);
+  c.Field("ListBox1", &TfrmSample::ListBox1);
+  c.Field("ComboBox1", &TfrmSample::ComboBox1);
   c.Field("btnClose", &TfrmSample::btnClose);
   c.Method("UpdateGreeting", &TfrmSample::UpdateGreeting);
   c.Method("btnCloseClick", &TfrmSample::btnCloseClick);
@@ -37,5 +42,7 @@ void TfrmSample::DefineClass(TClassDefinition<TfrmSample>& c) {
 
 void RegisterSampleFormClasses() {
   RegisterExtCtrlsClasses();
-  RegisterClasses({TLabel::StaticClass(), TEdit::StaticClass(), TCheckBox::StaticClass(), TButton::StaticClass()});
+  RegisterComCtrlsClasses();
+  RegisterClasses({TLabel::StaticClass(), TEdit::StaticClass(), TCheckBox::StaticClass(), TButton::StaticClass(),
+                   TMemo::StaticClass(), TListBox::StaticClass(), TComboBox::StaticClass()});
 }
