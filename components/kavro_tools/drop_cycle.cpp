@@ -49,11 +49,12 @@ void TKavroCustomDropEdit::DropDown(TObject*) {
 
 void TKavroCustomDropEdit::WantForm() {
   TControlGuard guard(this);
-  FDestroyOnClose = false;
+  // Closing first, so that a form the edit owns is freed by this close.
   if (IsDropped()) {
     CloseForm();
     return;
   }
+  FDestroyOnClose = false;
   if (FOnWantForm) {
     TForm* form = FSubForm;
     bool destroyOnClose = FDestroyOnClose;

@@ -27,6 +27,7 @@ void TEditEvents::SpinUp(TObject* Sender) {
 }
 
 void TEditEvents::KeyDown(TObject*, WORD& Key, TShiftState) {
+  if (Key == VK_SHIFT || Key == VK_CONTROL || Key == VK_MENU) return;
   Log.push_back("KeyDown " + std::to_string(Key));
 }
 

@@ -23,6 +23,15 @@ class TProbeDropEdit : public TKavroDropEdit {
   bool SpinPressed() const { return FSpinPressed; }
   bool DestroyOnClose() const { return FDestroyOnClose; }
   TForm* SubForm() const { return FSubForm; }
+
+ protected:
+  void KeyDown(WORD& Key, TShiftState Shift) override {
+    TKavroDropEdit::KeyDown(Key, Shift);
+    LastKeyAfterKeyDown = Key;
+  }
+
+ public:
+  WORD LastKeyAfterKeyDown = 0;
   TRect FormattingRect() {
     RECT r{};
     SendMessage(Handle(), EM_GETRECT, 0, reinterpret_cast<LPARAM>(&r));
@@ -43,6 +52,7 @@ class TEditEvents : public TComponent {
   void SpinDn(TObject* Sender) { Add("SpinDn", Sender); }
   void FormShow(TObject* Sender) { Add("FormShow", Sender); }
   void FormClose(TObject* Sender) { Add("FormClose", Sender); }
+  void FormCloseAction(TObject* Sender, TCloseAction&) { Add("own OnClose", Sender); }
   void KeyDown(TObject* Sender, WORD& Key, TShiftState Shift);
   void Add(const std::string& what, TObject* Sender);
 
