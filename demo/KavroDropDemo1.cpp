@@ -1,5 +1,6 @@
 #include "demo/KavroDropDemo1.h"
 
+#include "demo/KavroDropDemo2.h"
 #include "library/classes/class_definition.h"
 #include "library/classes/class_registry.h"
 #include "library/comctrls/comctrls_classes.h"
@@ -12,6 +13,15 @@ TfrmDropDemo* frmDropDemo = nullptr;
 
 TfrmDropDemo::TfrmDropDemo(TComponent* AOwner) : TForm(AOwner) {
   ReadComponentFromResource(this);
+}
+
+// The colour form stays the application's: the edit hides it on close and drops it again later.
+void TfrmDropDemo::KavroDropEdit1WantForm(TObject*, TForm*& SubForm, bool&) {
+  SubForm = frmDropEdit;
+}
+
+void TfrmDropDemo::KavroDropEdit1Exit(TObject*) {
+  KavroDropEdit1->CloseForm();
 }
 
 void TfrmDropDemo::DefineClass(TClassDefinition<TfrmDropDemo>& c) {
@@ -36,12 +46,16 @@ void TfrmDropDemo::DefineClass(TClassDefinition<TfrmDropDemo>& c) {
   c.Field("Label2", &TfrmDropDemo::Label2);
   c.Field("Label3", &TfrmDropDemo::Label3);
   c.Field("Label4", &TfrmDropDemo::Label4);
+  c.Field("KavroDropEdit1", &TfrmDropDemo::KavroDropEdit1);
   c.Field("Label5", &TfrmDropDemo::Label5);
+  c.Method("KavroDropEdit1WantForm", &TfrmDropDemo::KavroDropEdit1WantForm);
+  c.Method("KavroDropEdit1Exit", &TfrmDropDemo::KavroDropEdit1Exit);
 }
 
 void RegisterDemoClasses() {
   RegisterExtCtrlsClasses();
   RegisterComCtrlsClasses();
+  RegisterKavroToolsClasses();
   RegisterClasses({TLabel::StaticClass(), TEdit::StaticClass(), TCheckBox::StaticClass(), TComboBox::StaticClass(),
                    TMemo::StaticClass()});
 }

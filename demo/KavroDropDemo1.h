@@ -3,6 +3,7 @@
 // edit that drops the colour form.
 #pragma once
 
+#include "components/kavro_tools/kavro_tools.h"
 #include "library/comctrls/page_control.h"
 #include "library/comctrls/tab_sheet.h"
 #include "library/extctrls/panel.h"
@@ -41,7 +42,11 @@ class TfrmDropDemo : public TForm {
   TLabel* Label2 = nullptr;
   TLabel* Label3 = nullptr;
   TLabel* Label4 = nullptr;
+  TKavroDropEdit* KavroDropEdit1 = nullptr;
   TLabel* Label5 = nullptr;
+
+  void KavroDropEdit1WantForm(TObject* Sender, TForm*& SubForm, bool& DestroyOnClose);
+  void KavroDropEdit1Exit(TObject* Sender);
 
  private:
   static void DefineClass(TClassDefinition<TfrmDropDemo>& c);

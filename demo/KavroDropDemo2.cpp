@@ -34,7 +34,17 @@ TfrmDropEdit::TfrmDropEdit(TComponent* AOwner) : TForm(AOwner) {
   ReadComponentFromResource(this);
 }
 
-void TfrmDropEdit::rgColorClick(TObject*) {}
+void TfrmDropEdit::rgColorClick(TObject*) {
+  TKavroDropEdit* edit = frmDropDemo->KavroDropEdit1;
+  const int index = rgColor->ItemIndex();
+  if (index >= 0 && index < static_cast<int>(kChoices.size())) {
+    const ColourChoice& choice = kChoices[static_cast<std::size_t>(index)];
+    edit->SetColor(choice.color);
+    edit->Font()->SetColor(choice.fontColor);
+    edit->SetText(choice.text);
+  }
+  edit->CloseForm();
+}
 
 void TfrmDropEdit::DefineClass(TClassDefinition<TfrmDropEdit>& c) {
   c.Field("Panel1", &TfrmDropEdit::Panel1);

@@ -160,7 +160,9 @@ void TCustomRadioGroup::MoveSelection(int index, bool forward) {
   SetItemIndex(next);
   if (!guard.Alive() || next >= ButtonCount()) return;
   TGroupButton* button = FButtons[static_cast<std::size_t>(next)];
-  if (button->CanFocus()) button->SetFocus();
+  // OnClick may have hidden the form the group is on (a picker that closes on a choice).
+  const TWinControl* root = GetRootControl(button);
+  if (button->CanFocus() && root && root->Visible()) button->SetFocus();
 }
 
 void TCustomRadioGroup::ItemsChanged(TObject*) {

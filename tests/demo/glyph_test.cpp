@@ -1,5 +1,5 @@
-// The button glyphs: their pixel maps give bitmaps as described, and a broken map is refused
-// with the line at fault.
+// The button glyphs: their pixel maps give bitmaps as described, the form files hold exactly what
+// the glyph tool makes of the maps, and a broken map is refused with the line at fault.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -11,6 +11,13 @@
 #include "tools/glyphs/glyph_map.h"
 
 namespace {
+
+std::string SourceFile(const std::string& path) {
+  std::ifstream file(std::string(KAVRO_SOURCE_DIR) + "/" + path, std::ios::binary);
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
 
 bmp::Image MapOf(const std::string& name) {
   return glyphs::ParsePixelMap(glyphs::ReadPixelMapFile(std::string(KAVRO_SOURCE_DIR) + "/tools/glyphs/" + name));
@@ -57,6 +64,24 @@ TEST(GlyphTest, TheMapsGiveTwoFrameBitmapsOfTheirDepthOnATransparentBackground) 
     EXPECT_EQ(image.pixels[static_cast<std::size_t>((image.height - 1) * image.width)], c.background);
     EXPECT_EQ(FrameColours(image, 0), c.up);
     EXPECT_EQ(FrameColours(image, 1), c.down);
+  }
+}
+
+TEST(GlyphTest, TheFormFilesHoldWhatTheToolMakesOfTheMaps) {
+  struct Placed {
+    const char* form;
+    const char* map;
+    int indent;
+  };
+  const Placed placed[] = {
+      {"demo/KavroDropDemo1.form", "drop_edit.glyph", 4},
+  };
+  for (const Placed& p : placed) {
+    SCOPED_TRACE(std::string(p.form) + " / " + p.map);
+    const std::string expected = glyphs::DataProperty(MapOf(p.map), "ButtonGlyph.Data", p.indent) + "\n";
+    EXPECT_NE(SourceFile(p.form).find(expected), std::string::npos)
+        << "run: make_glyph tools/glyphs/" << p.map << " ButtonGlyph.Data " << p.indent << "\nexpected:\n"
+        << expected;
   }
 }
 
