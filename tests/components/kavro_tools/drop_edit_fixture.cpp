@@ -3,6 +3,7 @@
 #include "components/kavro_tools/drop_speed_button.h"
 #include "library/classes/class_definition.h"
 #include "library/classes/class_registry.h"
+#include "library/graphics/canvas.h"
 #include "platform/core/platform_extensions.h"
 
 KAVRO_IMPLEMENT_CLASS(TProbeDropEdit)
@@ -107,6 +108,29 @@ POINT DropEditTest::ScreenOf(TWinControl* control, int x, int y) {
 POINT DropEditTest::OnDropButton(TKavroCustomDropEdit* edit) {
   TDropSpeedButton* button = edit->DropButton();
   return ScreenOf(edit, button->Left() + button->Width() / 2, button->Top() + button->Height() / 2);
+}
+
+POINT DropEditTest::CenterOfChild(TControl* child) {
+  return ScreenOf(child->Parent(), child->Left() + child->Width() / 2, child->Top() + child->Height() / 2);
+}
+
+void DropEditTest::ExpectLooks(TControl* child, UINT type, UINT state, const std::string& name) {
+  TBitmap expected;
+  expected.SetSize(child->Width(), child->Height());
+  RECT r{0, 0, child->Width(), child->Height()};
+  DrawFrameControl(expected.Canvas()->Handle(), &r, type, state);
+  backend::Image want(child->Width(), child->Height(), 0);
+  backend::Image got(child->Width(), child->Height(), 0);
+  const backend::Image screen = CaptureScreen();
+  const POINT origin = ScreenOf(child->Parent(), child->Left(), child->Top());
+  for (int y = 0; y < child->Height(); ++y) {
+    for (int x = 0; x < child->Width(); ++x) {
+      const COLORREF c = static_cast<COLORREF>(ColorToRGB(expected.Pixel(x, y)));
+      want.Set(x, y, (GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c));
+      got.Set(x, y, screen.At(origin.x + x, origin.y + y));
+    }
+  }
+  kavro_test::ExpectImagesNear(got, want, 0, name);
 }
 
 }  // namespace kavro_tools_test

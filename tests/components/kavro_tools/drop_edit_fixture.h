@@ -83,6 +83,9 @@ class DropEditTest : public kavro_test::HeadlessTest {
   static POINT ScreenOf(TWinControl* control, int x, int y);
   // A screen point inside the drop button (its centre).
   static POINT OnDropButton(TKavroCustomDropEdit* edit);
+  static POINT CenterOfChild(TControl* child);
+  // The child as the screen shows it, against a frame control drawn alone in a bitmap of its size.
+  void ExpectLooks(TControl* child, UINT type, UINT state, const std::string& name);
 
   TForm* form = nullptr;  // 500 x 400 at (100, 100), shown
   TEditEvents* events = nullptr;
