@@ -22,6 +22,7 @@ class TProbeDropEdit : public TKavroDropEdit {
   void SetTextRepaint(bool value) { FTextRepaint = value; }
   bool SpinPressed() const { return FSpinPressed; }
   bool DestroyOnClose() const { return FDestroyOnClose; }
+  bool PreviewTimer() const { return FPreviewTimer; }
   TForm* SubForm() const { return FSubForm; }
 
  protected:
