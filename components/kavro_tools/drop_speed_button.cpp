@@ -56,6 +56,11 @@ void TDropSpeedButton::MouseDown(TMouseButton Button, TShiftState Shift, int X, 
     FOnRightClick(this);
   }
   if (!guard.Alive()) return;
+  // A modal drop runs inside the press, and its loop took the release: settle it here.
+  if (Button == mbLeft && (GetAsyncKeyState(VK_LBUTTON) & 0x8000) == 0) {
+    if (MouseCapture()) SetMouseCapture(false);
+    if (!FEdit || !FEdit->ButtonStayDown()) WriteDown(false);
+  }
   TGraphicControl::MouseDown(Button, Shift, X, Y);
 }
 

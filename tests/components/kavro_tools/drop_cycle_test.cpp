@@ -86,6 +86,23 @@ TEST_F(DropCycleTest, AModalDropShowsAfterItClosedAModelessOneAtOnce) {
   EXPECT_THAT(events->Log, ElementsAre("WantForm Edit1", "FormShow Edit1", "FormClose Edit1"));
 }
 
+TEST_F(DropCycleTest, AModalDropFromTheButtonRunsInsideThePress) {
+  TProbeDropEdit* edit = NewEdit(Bounds(10, 10, 121, 21));
+  TForm* drop = NewDropForm(150, 124);
+  events->Supply = drop;
+  CloseWhenShown(drop);
+  AppClick(OnDropButton(edit));
+  Headless().SetIdleHandler(nullptr);
+  EXPECT_THAT(events->Log, ElementsAre("WantForm Edit1", "FormClose Edit1", "FormShow Edit1"));
+  AppPump();
+  EXPECT_FALSE(edit->DropButton()->Down()) << "the release after the modal loop raises the button";
+  EXPECT_EQ(GetCapture(), nullptr);
+  events->Log.clear();
+  AppClick(ScreenOf(edit, 5, 5));
+  EXPECT_TRUE(events->Log.empty()) << "the edit takes clicks as before";
+  EXPECT_TRUE(edit->Focused());
+}
+
 TEST_F(DropCycleTest, ASecondPressClosesAndAnOwnedFormIsFreed) {
   TProbeDropEdit* edit = NewEdit(Bounds(10, 10, 121, 21));
   edit->SetDropModal(false);
