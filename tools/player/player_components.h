@@ -1,0 +1,35 @@
+// How a script names what it drives: components found by dotted names among the screen's forms,
+// their rectangles on the screen, the parts a class registers for them, and what `dump` says about them.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "library/graphics/geometry.h"
+#include "tools/player/json_object.h"
+
+class TComponent;
+
+using TPlayerDumper = std::function<void(TComponent*, JsonObject&)>;
+using TPlayerPart = std::function<TRect(TComponent*)>;
+
+// Dumpers run for a component of the class or of any class derived from it, base classes first.
+void RegisterPlayerDumper(const std::string& className, TPlayerDumper dumper);
+// `Name.part` targets the part's screen rectangle for components of the class or a derived one.
+void RegisterPlayerPart(const std::string& className, const std::string& partName, TPlayerPart part);
+
+// "Form.Child.Grandchild": the first segment is a form's name or, when no form has it, the name of
+// a component on exactly one form; each further segment is a component owned by the previous one.
+// Returns nullptr and sets `error` when nothing (or more than one thing) has the name.
+TComponent* FindPlayerComponent(const std::string& dottedName, std::string* error = nullptr);
+
+// A control's bounds in screen coordinates; nothing for components that are not controls.
+std::optional<TRect> PlayerScreenBounds(TComponent* component);
+
+// What a script can point at: a control's screen bounds, or a registered part's rectangle when the
+// last segment is a part of the component the rest names.
+std::optional<TRect> ResolvePlayerTarget(const std::string& dottedName, std::string* error = nullptr);
+
+// The properties `dump` prints and `expect` compares.
+JsonObject DumpPlayerComponent(TComponent* component);
