@@ -139,6 +139,17 @@ TEST_F(ButtonsTest, PressesFireOnTheWayDownAndTheButtonFollowsButtonStayDown) {
   EXPECT_THAT(events->Log, ElementsAre("ButtonRClick Edit1"));
 }
 
+TEST_F(ButtonsTest, ADoubleClickClicksTwiceWithTheDoubleClickBeforeTheSecond) {
+  TProbeDropEdit* edit = NewEdit(Bounds(10, 10, 121, 26));
+  edit->SetOnButtonClick(TNotifyEvent(events, &TEditEvents::ButtonClick));
+  edit->DropButton()->SetOnDblClick(TNotifyEvent(events, &TEditEvents::DblClick));
+  const POINT at = OnDropButton(edit);
+  Headless().InjectClick(at.x, at.y);
+  Headless().InjectClick(at.x, at.y);
+  AppPump();
+  EXPECT_THAT(events->Log, ElementsAre("ButtonClick Edit1", "DblClick", "ButtonClick Edit1"));
+}
+
 TEST_F(ButtonsTest, EveryPaintOfTheButtonClearsTheEditsTextRepaint) {
   TProbeDropEdit* edit = NewEdit(Bounds(10, 10, 121, 26));
   edit->SetTextRepaint(true);

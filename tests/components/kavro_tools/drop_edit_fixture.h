@@ -52,6 +52,7 @@ class TEditEvents : public TComponent {
   void SpinUp(TObject* Sender);
   void SpinDn(TObject* Sender) { Add("SpinDn", Sender); }
   void FormShow(TObject* Sender) { Add("FormShow", Sender); }
+  void DblClick(TObject*) { Log.push_back("DblClick"); }
   void FormClose(TObject* Sender) { Add("FormClose", Sender); }
   void FormCloseAction(TObject* Sender, TCloseAction&) { Add("own OnClose", Sender); }
   void KeyDown(TObject* Sender, WORD& Key, TShiftState Shift);

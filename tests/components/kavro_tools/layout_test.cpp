@@ -264,6 +264,21 @@ TEST_F(LayoutTest, AFocusOnlyButtonShowsWhileTheEditHasTheFocus) {
   EXPECT_TRUE(edit->DropButton()->Visible()) << "the designer always shows it";
 }
 
+TEST_F(LayoutTest, InTheDesignerATallEditLosesItsAutoSize) {
+  TProbeDropEdit* edit = NewEdit(Bounds(10, 10, 121, 26));
+  const int h = GetTextHeight(edit->Font()->Handle());
+  edit->SetDesigning(true);
+  edit->SetAutoSize(true);
+  edit->UpdateLayout();
+  EXPECT_EQ(edit->AutoSize(), edit->ClientHeight() <= h + 7) << "a client area near the text keeps it";
+  edit->SetAutoSize(false);
+  edit->SetHeight(h + 7 + 4 + 1);
+  edit->SetAutoSize(true);
+  edit->SetHeight(h + 7 + 4 + 1);
+  edit->UpdateLayout();
+  EXPECT_FALSE(edit->AutoSize());
+}
+
 TEST_F(LayoutTest, WrappedTextMovesTheBottomAlignedRectangleUp) {
   TProbeDropEdit* edit = NewEdit(Bounds(10, 10, 80, 80));
   edit->SetAutoSize(false);
