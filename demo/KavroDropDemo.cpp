@@ -3,24 +3,34 @@
 //   KavroDropDemo                         in a native window (or headless without a display)
 //   KavroDropDemo --headless --png FILE   loads and shows the main window on a headless screen,
 //                                         writes a screenshot of it to FILE and ends
+//   KavroDropDemo --headless --play SCRIPT [--out DIR]
+//                                         plays an input script (tools/player/README.md) against
+//                                         the demo's forms; screenshots go to DIR
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <iostream>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "demo/KavroDropDemo1.h"
 #include "demo/KavroDropDemo2.h"
+#include "demo/demo_player.h"
 #include "library/forms/application.h"
 #include "platform/backend/headless/headless_backend.h"
 #include "platform/backend/headless/png_io.h"
 #include "platform/platform.h"
+#include "tools/player/player.h"
 
 namespace {
 
 struct Options {
   bool headless = false;
   std::string png;
+  std::string script;
+  std::string outDir = ".";
 };
 
 bool Parse(int argc, char** argv, Options& o) {
@@ -29,12 +39,17 @@ bool Parse(int argc, char** argv, Options& o) {
       o.headless = true;
     } else if (std::strcmp(argv[i], "--png") == 0 && i + 1 < argc) {
       o.png = argv[++i];
+    } else if (std::strcmp(argv[i], "--play") == 0 && i + 1 < argc) {
+      o.script = argv[++i];
+    } else if (std::strcmp(argv[i], "--out") == 0 && i + 1 < argc) {
+      o.outDir = argv[++i];
     } else {
       return false;
     }
   }
-  // A screenshot needs the headless screen, and a headless run without one would show nothing.
-  return o.headless == !o.png.empty();
+  // A headless run needs something to show: a screenshot or a script to play; both need headless.
+  const bool hasWork = !o.png.empty() || !o.script.empty();
+  return o.headless == hasWork;
 }
 
 // The main window's frame out of the whole screen.
@@ -52,6 +67,19 @@ backend::Image MainWindowShot(const backend::Image& screen) {
   return shot;
 }
 
+int PlayScript(const Options& o) {
+  std::ifstream in(o.script);
+  if (!in) {
+    std::fprintf(stderr, "cannot read the script %s\n", o.script.c_str());
+    return 1;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  PlayerOptions options;
+  options.outputDir = o.outDir;
+  return RunPlayerScript(text.str(), std::cout, std::cerr, options);
+}
+
 int RunHeadless(const Options& o, backend::HeadlessBackend* screen) {
   frmDropDemo->Show();
   for (int i = 0; i < 20; ++i) {
@@ -59,6 +87,7 @@ int RunHeadless(const Options& o, backend::HeadlessBackend* screen) {
     screen->AdvanceClock(20);
   }
   Application->ProcessMessages();
+  if (!o.script.empty()) return PlayScript(o);
   std::string error;
   if (!backend::WritePng(MainWindowShot(screen->Capture()), o.png, &error)) {
     std::fprintf(stderr, "cannot write %s: %s\n", o.png.c_str(), error.c_str());
@@ -73,7 +102,7 @@ int RunHeadless(const Options& o, backend::HeadlessBackend* screen) {
 int main(int argc, char** argv) {
   Options o;
   if (!Parse(argc, argv, o)) {
-    std::fprintf(stderr, "usage: %s [--headless --png FILE]\n", argv[0]);
+    std::fprintf(stderr, "usage: %s [--headless (--png FILE | --play SCRIPT [--out DIR])]\n", argv[0]);
     return 2;
   }
   backend::HeadlessBackend* screen = nullptr;
@@ -84,6 +113,7 @@ int main(int argc, char** argv) {
   }
   Application->Initialize();
   RegisterDemoClasses();
+  RegisterDemoPlayerParts();
   Application->CreateForm(frmDropDemo);
   Application->CreateForm(frmDropEdit);
   const int status = o.headless ? RunHeadless(o, screen) : (Application->Run(), 0);
