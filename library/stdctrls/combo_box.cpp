@@ -6,6 +6,7 @@
 #include "library/controls/application_link.h"
 #include "library/controls/control_guard.h"
 #include "library/controls/control_publishing.h"
+#include "library/stdctrls/window_item_strings.h"
 #include "platform/controls/combobox/combo_box.h"
 
 KAVRO_IMPLEMENT_CLASS(TCustomComboBox)
@@ -18,59 +19,24 @@ constexpr int kDefaultHeight = 21;
 // Where the edit field keeps the procedure the combo's subclass replaced.
 constexpr const char* kEditProcProp = "KavroComboEditProc";
 
-class TComboBoxStrings : public TStrings {
+class TComboBoxStrings : public TWindowItemStrings {
  public:
-  explicit TComboBoxStrings(TCustomComboBox* comboBox) : FComboBox(comboBox) {}
+  explicit TComboBoxStrings(TCustomComboBox* comboBox)
+      : TWindowItemStrings(ComboBoxItemMessages), FComboBox(comboBox) {}
 
-  int Add(const std::string& s) override {
-    const LRESULT index = Send(CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(s.c_str()));
-    if (index < 0) throw EListError("Unable to insert a line");
-    return static_cast<int>(index);
-  }
   // The field keeps its text.
   void Clear() override {
     const std::string text = FComboBox->Text();
-    Send(CB_RESETCONTENT, 0, 0);
+    TWindowItemStrings::Clear();
     FComboBox->SetText(text);
-  }
-  void Delete(int index) override {
-    if (index < 0 || index >= GetCount()) IndexError(index);
-    Send(CB_DELETESTRING, static_cast<WPARAM>(index), 0);
-  }
-  int IndexOf(const std::string& s) const override {
-    const LRESULT index = Send(CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(s.c_str()));
-    return index < 0 ? -1 : static_cast<int>(index);
-  }
-  void Insert(int index, const std::string& s) override {
-    if (index < 0 || index > GetCount()) IndexError(index);
-    if (Send(CB_INSERTSTRING, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(s.c_str())) < 0) {
-      throw EListError("Unable to insert a line");
-    }
   }
 
  protected:
-  std::string Get(int index) const override {
-    const LRESULT length = Send(CB_GETLBTEXTLEN, static_cast<WPARAM>(index), 0);
-    if (length == CB_ERR) IndexError(index);
-    std::vector<char> buffer(static_cast<std::size_t>(length) + 1, '\0');
-    Send(CB_GETLBTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(buffer.data()));
-    return std::string(buffer.data());
-  }
-  int GetCount() const override { return static_cast<int>(Send(CB_GETCOUNT, 0, 0)); }
-  TObject* GetObject(int index) const override {
-    if (index < 0 || index >= GetCount()) IndexError(index);
-    return reinterpret_cast<TObject*>(Send(CB_GETITEMDATA, static_cast<WPARAM>(index), 0));
-  }
-  void PutObject(int index, TObject* object) override {
-    if (index < 0 || index >= GetCount()) IndexError(index);
-    Send(CB_SETITEMDATA, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(object));
-  }
-
- private:
-  LRESULT Send(UINT msg, WPARAM wParam, LPARAM lParam) const {
+  LRESULT Send(UINT msg, WPARAM wParam, LPARAM lParam) const override {
     return SendMessage(FComboBox->Handle(), msg, wParam, lParam);
   }
 
+ private:
   TCustomComboBox* FComboBox;
 };
 

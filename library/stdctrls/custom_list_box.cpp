@@ -6,6 +6,7 @@
 #include "library/classes/exceptions.h"
 #include "library/classes/format.h"
 #include "library/controls/control_guard.h"
+#include "library/stdctrls/window_item_strings.h"
 #include "platform/controls/listbox/list_box.h"
 
 KAVRO_IMPLEMENT_CLASS(TCustomListBox)
@@ -16,58 +17,20 @@ constexpr int kDefaultWidth = 121;
 constexpr int kDefaultHeight = 97;
 
 // The items as the window holds them.
-class TListBoxStrings : public TStrings {
+class TListBoxStrings : public TWindowItemStrings {
  public:
-  explicit TListBoxStrings(TCustomListBox* listBox) : FListBox(listBox) {}
-
-  int Add(const std::string& s) override {
-    const LRESULT index = Send(LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(s.c_str()));
-    if (index < 0) throw EListError("Unable to insert a line");
-    return static_cast<int>(index);
-  }
-  void Clear() override { Send(LB_RESETCONTENT, 0, 0); }
-  void Delete(int index) override {
-    if (index < 0 || index >= GetCount()) IndexError(index);
-    Send(LB_DELETESTRING, static_cast<WPARAM>(index), 0);
-  }
-  int IndexOf(const std::string& s) const override {
-    const LRESULT index = Send(LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(s.c_str()));
-    return index < 0 ? -1 : static_cast<int>(index);
-  }
-  void Insert(int index, const std::string& s) override {
-    if (index < 0 || index > GetCount()) IndexError(index);
-    if (Send(LB_INSERTSTRING, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(s.c_str())) < 0) {
-      throw EListError("Unable to insert a line");
-    }
-  }
+  explicit TListBoxStrings(TCustomListBox* listBox) : TWindowItemStrings(ListBoxItemMessages), FListBox(listBox) {}
 
  protected:
-  std::string Get(int index) const override {
-    const LRESULT length = Send(LB_GETTEXTLEN, static_cast<WPARAM>(index), 0);
-    if (length == LB_ERR) IndexError(index);
-    std::vector<char> buffer(static_cast<std::size_t>(length) + 1, '\0');
-    Send(LB_GETTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(buffer.data()));
-    return std::string(buffer.data());
-  }
-  int GetCount() const override { return static_cast<int>(Send(LB_GETCOUNT, 0, 0)); }
-  TObject* GetObject(int index) const override {
-    if (index < 0 || index >= GetCount()) IndexError(index);
-    return reinterpret_cast<TObject*>(Send(LB_GETITEMDATA, static_cast<WPARAM>(index), 0));
-  }
-  void PutObject(int index, TObject* object) override {
-    if (index < 0 || index >= GetCount()) IndexError(index);
-    Send(LB_SETITEMDATA, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(object));
-  }
   void SetUpdateState(bool updating) override {
     Send(WM_SETREDRAW, updating ? FALSE : TRUE, 0);
     if (!updating) FListBox->Invalidate();
   }
-
- private:
-  LRESULT Send(UINT msg, WPARAM wParam, LPARAM lParam) const {
+  LRESULT Send(UINT msg, WPARAM wParam, LPARAM lParam) const override {
     return SendMessage(FListBox->Handle(), msg, wParam, lParam);
   }
 
+ private:
   TCustomListBox* FListBox;
 };
 
