@@ -3,6 +3,15 @@
 #include "components/kavro_tools/kavro_tools.h"
 #include "tools/player/player_components.h"
 
+namespace {
+
+template <typename Enum>
+std::string NameOf(Enum value) {
+  return std::string(EnumInfoOf(value).Name(static_cast<int>(value)));
+}
+
+}  // namespace
+
 void RegisterDemoPlayerParts() {
   RegisterPlayerPart("TKavroCustomDropEdit", "button", [](TComponent* c) {
     auto* edit = static_cast<TKavroCustomDropEdit*>(c);
@@ -13,5 +22,17 @@ void RegisterDemoPlayerParts() {
     auto* edit = static_cast<TKavroCustomDropEdit*>(c);
     json.Set("dropped", edit->IsDropped());
     json.Set("buttonDown", edit->DropButton() && edit->DropButton()->Down());
+    json.Set("alignment", NameOf(edit->Alignment()));
+    json.Set("alignVertical", NameOf(edit->AlignVertical()));
+    json.Set("buttonShow", NameOf(edit->ButtonShow()));
+    json.Set("buttonAlign", NameOf(edit->ButtonAlign()));
+    json.Set("buttonWidth", edit->ButtonWidth());
+    json.Set("buttonStayDown", edit->ButtonStayDown());
+    json.Set("textOffset", edit->TextOffset());
+    json.Set("spinButtons", edit->SpinButtons());
+    json.Set("caretAtEnd", edit->CaretAtEnd());
+    json.Set("dropModal", edit->DropModal());
+    json.Set("dropPosLeft", edit->DropPosLeft());
+    json.Set("dropPosTop", edit->DropPosTop());
   });
 }
