@@ -6,6 +6,7 @@
 #include "library/classes/exceptions.h"
 #include "library/classes/format.h"
 #include "library/controls/control_guard.h"
+#include "library/stdctrls/owner_draw_item.h"
 #include "library/stdctrls/window_item_strings.h"
 #include "platform/controls/listbox/list_box.h"
 
@@ -211,32 +212,9 @@ void TCustomListBox::MeasureItem(int Index, int& Height) {
 }
 
 void TCustomListBox::CNDrawItem(TMessage& Message) {
-  auto* item = reinterpret_cast<DRAWITEMSTRUCT*>(Message.LParam);
-  if (item == nullptr) return;
-  const int index = static_cast<int>(item->itemID);
-  const TOwnerDrawState state = TOwnerDrawState::FromBits(LOWORD(item->itemState));
-  TControlGuard guard(this);
-  FCanvas->SetHandle(item->hDC);
-  try {
-    FCanvas->SetFont(Font());
-    FCanvas->SetBrush(Brush());
-    if (index >= 0 && state.Contains(odSelected)) {
-      FCanvas->Brush()->SetColor(clHighlight);
-      FCanvas->Font()->SetColor(clHighlightText);
-    }
-    if (index >= 0) {
-      DrawItem(index, TRect(item->rcItem), state);
-    } else {
-      FCanvas->FillRect(TRect(item->rcItem));
-    }
-  } catch (...) {
-    if (guard.Alive()) FCanvas->SetHandle(nullptr);
-    throw;
-  }
-  if (!guard.Alive()) return;
-  if (state.Contains(odFocused)) DrawFocusRect(item->hDC, &item->rcItem);
-  FCanvas->SetHandle(nullptr);
-  Message.Result = TRUE;
+  const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(Message.LParam);
+  const auto draw = [this](int Index, const TRect& Rect, TOwnerDrawState State) { DrawItem(Index, Rect, State); };
+  if (DrawOwnerItem(this, FCanvas.get(), item, draw)) Message.Result = TRUE;
 }
 
 void TCustomListBox::CNMeasureItem(TMessage& Message) {
