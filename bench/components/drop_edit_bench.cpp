@@ -10,7 +10,7 @@
 #include "demo/KavroDropDemo2.h"
 #include "library/forms/application.h"
 #include "platform/backend/headless/headless_backend.h"
-#include "platform/core/platform_extensions.h"
+#include "platform/core/system/platform_extensions.h"
 #include "platform/platform.h"
 
 namespace {

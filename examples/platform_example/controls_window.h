@@ -1,7 +1,7 @@
 // A second window of the example: one of each system control, to try with mouse and keyboard.
 #pragma once
 
-#include "platform/core/win_types.h"
+#include "platform/api/win_types.h"
 
 namespace example {
 

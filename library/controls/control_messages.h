@@ -2,7 +2,7 @@
 // parent reflects back to the child control that sent them (CN_ = CN_BASE + the WM_ number).
 #pragma once
 
-#include "platform/core/win_messages.h"
+#include "platform/api/win_messages.h"
 
 inline constexpr UINT CM_BASE = 0xB000;
 inline constexpr UINT CM_ACTIVATE = CM_BASE + 0;

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "platform/core/win_types.h"
+#include "platform/api/win_types.h"
 
 using TCursor = std::int16_t;
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "library/controls/control_types.h"
-#include "platform/core/win_types.h"
+#include "platform/api/win_types.h"
 
 struct TMessage {
   UINT Msg = 0;

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/core/win_constants.h"
-#include "platform/core/win_types.h"
+#include "platform/api/win_constants.h"
+#include "platform/api/win_types.h"
 
 using TColor = std::int32_t;
 

@@ -2,7 +2,7 @@
 // POINT, SIZE and RECT. A rectangle holds its left and top edges, not its right and bottom ones.
 #pragma once
 
-#include "platform/core/win_types.h"
+#include "platform/api/win_types.h"
 
 struct TPoint {
   int X = 0;

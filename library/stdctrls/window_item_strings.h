@@ -5,7 +5,7 @@
 #include <string>
 
 #include "library/classes/strings.h"
-#include "platform/core/win_types.h"
+#include "platform/api/win_types.h"
 
 struct TItemMessages {
   UINT Add, Insert, Delete, Reset, FindExact, GetTextLen, GetText, GetCount, GetData, SetData;

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "platform/core/win_constants.h"
-#include "platform/core/win_messages.h"
-#include "platform/core/win_types.h"
+#include "platform/api/win_constants.h"
+#include "platform/api/win_messages.h"
+#include "platform/api/win_types.h"
 
 struct WNDCLASS {
   UINT style = 0;

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "platform/core/win_types.h"
+#include "platform/api/win_types.h"
 
 namespace gdi {
 

@@ -1,6 +1,6 @@
 // DrawEdge: the classic 3-D borders. Each layer draws its top and left sides first and its bottom
 // and right sides over them, so the top-right and bottom-left corners take the bottom-right colour.
-#include "platform/core/win_constants.h"
+#include "platform/api/win_constants.h"
 #include "platform/gdi/coordinates.h"
 #include "platform/gdi/frame_paint.h"
 #include "platform/gdi/object_registry.h"

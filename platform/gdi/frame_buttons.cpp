@@ -1,7 +1,7 @@
 // Push buttons, check boxes and radio buttons of DrawFrameControl.
 #include <algorithm>
 
-#include "platform/core/win_constants.h"
+#include "platform/api/win_constants.h"
 #include "platform/gdi/frame_controls.h"
 #include "platform/gdi/frame_paint.h"
 

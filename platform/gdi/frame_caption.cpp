@@ -1,7 +1,7 @@
 // Caption buttons of DrawFrameControl: close, minimize and maximize glyphs on a button face.
 #include <algorithm>
 
-#include "platform/core/win_constants.h"
+#include "platform/api/win_constants.h"
 #include "platform/gdi/frame_controls.h"
 #include "platform/gdi/frame_paint.h"
 

@@ -1,6 +1,6 @@
 #include "platform/gdi/frame_controls.h"
 
-#include "platform/core/win_constants.h"
+#include "platform/api/win_constants.h"
 #include "platform/gdi/coordinates.h"
 #include "platform/gdi/frame_paint.h"
 #include "platform/gdi/object_registry.h"

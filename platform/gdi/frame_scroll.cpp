@@ -1,7 +1,7 @@
 // Scroll bar arrows, the combo box button and the size grip of DrawFrameControl.
 #include <algorithm>
 
-#include "platform/core/win_constants.h"
+#include "platform/api/win_constants.h"
 #include "platform/gdi/frame_controls.h"
 #include "platform/gdi/frame_paint.h"
 

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "platform/core/win_types.h"
+#include "platform/api/win_types.h"
 #include "platform/gdi/gdi_handles.h"
 
 // Stock objects

@@ -3,7 +3,7 @@
 // one back); what they hold is private to the drawing layer.
 #pragma once
 
-#include "platform/core/win_types.h"
+#include "platform/api/win_types.h"
 
 namespace gdi {
 

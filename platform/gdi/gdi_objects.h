@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "platform/core/win_types.h"
+#include "platform/api/win_types.h"
 #include "platform/gdi/gdi_api.h"
 #include "platform/gdi/gdi_handles.h"
 #include "platform/gdi/object_registry.h"

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <type_traits>
 
-#include "platform/core/win_constants.h"
+#include "platform/api/win_constants.h"
 #include "platform/gdi/gdi_objects.h"
 #include "platform/gdi/sys_colors.h"
 

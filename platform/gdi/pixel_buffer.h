@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/core/win_types.h"
+#include "platform/api/win_types.h"
 
 namespace gdi {
 

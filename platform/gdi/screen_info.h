@@ -1,7 +1,7 @@
 // The size of the screen as the screen information context reports it.
 #pragma once
 
-#include "platform/core/win_types.h"
+#include "platform/api/win_types.h"
 
 namespace gdi {
 

@@ -2,7 +2,7 @@
 // they use GetDC, BeginPaint and CreateCompatibleDC.
 #pragma once
 
-#include "platform/core/win_types.h"
+#include "platform/api/win_types.h"
 #include "platform/gdi/pixel_buffer.h"
 #include "platform/gdi/region.h"
 

@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "platform/core/win_constants.h"
+#include "platform/api/win_constants.h"
 #include "platform/gdi/gdi_objects.h"
 
 namespace gdi {

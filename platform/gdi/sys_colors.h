@@ -1,7 +1,7 @@
 // The classic colour scheme: system colours and their shared brushes.
 #pragma once
 
-#include "platform/core/win_types.h"
+#include "platform/api/win_types.h"
 
 COLORREF GetSysColor(int index);
 HBRUSH GetSysColorBrush(int index);  // shared; DeleteObject ignores it

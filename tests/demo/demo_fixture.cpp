@@ -1,6 +1,6 @@
 #include "tests/demo/demo_fixture.h"
 
-#include "platform/core/platform_extensions.h"
+#include "platform/core/system/platform_extensions.h"
 
 namespace demo_test {
 

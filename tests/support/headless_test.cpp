@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "platform/backend/headless/png_io.h"
-#include "platform/core/platform_extensions.h"
+#include "platform/core/system/platform_extensions.h"
 
 namespace kavro_test {
 namespace {

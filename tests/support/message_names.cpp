@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <map>
 
-#include "platform/core/win_messages.h"
+#include "platform/api/win_messages.h"
 
 namespace kavro_test {
 

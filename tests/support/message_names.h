@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/core/win_types.h"
+#include "platform/api/win_types.h"
 
 namespace kavro_test {
 

@@ -13,7 +13,7 @@
 #include "library/forms/application.h"
 #include "platform/backend/headless/headless_backend.h"
 #include "platform/backend/headless/png_io.h"
-#include "platform/core/platform_extensions.h"
+#include "platform/core/system/platform_extensions.h"
 #include "platform/platform.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include <stdexcept>
 #include <utility>
 
+#include "platform/api/key_codes.h"
 #include "platform/backend/headless/headless_backend.h"
 #include "platform/backend/headless/us_keyboard.h"
-#include "platform/core/win_constants.h"
 #include "platform/text/utf8.h"
 
 namespace backend {

@@ -3,8 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "platform/api/key_codes.h"
 #include "platform/backend/backend.h"
-#include "platform/core/win_constants.h"
 
 namespace backend {
 namespace {

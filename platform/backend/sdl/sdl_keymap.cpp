@@ -2,8 +2,8 @@
 
 #include <array>
 
+#include "platform/api/key_codes.h"
 #include "platform/backend/backend.h"
-#include "platform/core/win_constants.h"
 
 namespace backend {
 namespace {

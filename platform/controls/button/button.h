@@ -2,7 +2,7 @@
 // group boxes, owner-drawn buttons), its styles, messages, states and notifications.
 #pragma once
 
-#include "platform/core/win_types.h"
+#include "platform/api/win_types.h"
 
 // Button kinds (the low four bits of the style)
 inline constexpr DWORD BS_PUSHBUTTON = 0x0000;

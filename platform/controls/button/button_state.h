@@ -1,7 +1,7 @@
 // What a button window remembers between messages; the window owns it through a property.
 #pragma once
 
-#include "platform/core/win_types.h"
+#include "platform/api/win_types.h"
 
 namespace button {
 

@@ -2,7 +2,7 @@
 // WS_GROUP up to, not including, the next one that has it, in child order.
 #pragma once
 
-#include "platform/core/win_types.h"
+#include "platform/api/win_types.h"
 
 namespace button {
 

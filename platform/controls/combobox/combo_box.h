@@ -3,7 +3,7 @@
 // and a list that drops in a popup which never takes the activation or the focus.
 #pragma once
 
-#include "platform/core/win_types.h"
+#include "platform/api/win_types.h"
 
 // Combo box styles
 inline constexpr DWORD CBS_SIMPLE = 0x0001;  // shown as CBS_DROPDOWN: the list always drops

@@ -3,7 +3,7 @@
 // highlight while the list is dropped.
 #pragma once
 
-#include "platform/core/win_types.h"
+#include "platform/api/win_types.h"
 
 namespace combobox {
 

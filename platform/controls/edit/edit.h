@@ -12,7 +12,7 @@
 //   26) and Return arrive as the characters the keyboard translation makes of them.
 #pragma once
 
-#include "platform/core/win_types.h"
+#include "platform/api/win_types.h"
 
 // Edit styles
 inline constexpr DWORD ES_LEFT = 0x0000;

@@ -2,7 +2,7 @@
 // Item text travels as UTF-8; comparisons ignore case through the platform's collation.
 #pragma once
 
-#include "platform/core/win_types.h"
+#include "platform/api/win_types.h"
 
 // List box styles
 inline constexpr DWORD LBS_NOTIFY = 0x0001;

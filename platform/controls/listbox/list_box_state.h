@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/api/win_types.h"
 #include "platform/controls/listbox/list_items.h"
-#include "platform/core/win_types.h"
 
 namespace listbox {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/core/win_types.h"
+#include "platform/api/win_types.h"
 
 namespace listbox {
 

@@ -1,6 +1,6 @@
 #include "platform/controls/scrollbar/scroll_bar_access.h"
 
-#include "platform/core/platform_extensions.h"
+#include "platform/core/system/platform_extensions.h"
 
 namespace scrollbar {
 

@@ -6,7 +6,7 @@
 #include "platform/controls/scrollbar/scroll_paint.h"
 #include "platform/controls/scrollbar/scroll_tracker.h"
 #include "platform/controls/scrollbar/window_scroll_bars.h"
-#include "platform/core/platform_extensions.h"
+#include "platform/core/system/platform_extensions.h"
 #include "platform/core/win_api.h"
 #include "platform/gdi/gdi_api.h"
 

@@ -2,7 +2,7 @@
 // a thumb's pixel offset to a position. Shared by scroll bar controls and window scroll bars.
 #pragma once
 
-#include "platform/core/win_types.h"
+#include "platform/api/win_types.h"
 
 namespace scrollbar {
 

@@ -4,7 +4,7 @@
 #include "platform/controls/scrollbar/scroll_bar_access.h"
 #include "platform/controls/scrollbar/scroll_paint.h"
 #include "platform/controls/scrollbar/scroll_tracker.h"
-#include "platform/core/platform_extensions.h"
+#include "platform/core/system/platform_extensions.h"
 #include "platform/core/win_api.h"
 
 namespace scrollbar {

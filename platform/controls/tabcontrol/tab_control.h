@@ -2,8 +2,8 @@
 // page with a raised border. Its styles, messages, item records and notifications.
 #pragma once
 
-#include "platform/core/win_messages.h"
-#include "platform/core/win_types.h"
+#include "platform/api/win_messages.h"
+#include "platform/api/win_types.h"
 
 inline constexpr char WC_TABCONTROL[] = "SysTabControl32";
 

@@ -4,7 +4,7 @@
 #include "library/classes/class_definition.h"
 #include "library/classes/class_registry.h"
 #include "library/graphics/canvas.h"
-#include "platform/core/platform_extensions.h"
+#include "platform/core/system/platform_extensions.h"
 
 KAVRO_IMPLEMENT_CLASS(TProbeDropEdit)
 KAVRO_IMPLEMENT_CLASS(TEditEvents)

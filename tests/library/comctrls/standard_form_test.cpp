@@ -16,7 +16,7 @@
 #include "library/stdctrls/memo.h"
 #include "library/streaming/form_loader.h"
 #include "platform/backend/headless/png_io.h"
-#include "platform/core/platform_extensions.h"
+#include "platform/core/system/platform_extensions.h"
 #include "tests/support/headless_test.h"
 
 namespace {

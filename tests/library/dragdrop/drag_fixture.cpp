@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/core/platform_extensions.h"
+#include "platform/core/system/platform_extensions.h"
 
 namespace dragdrop_test {
 

@@ -3,7 +3,7 @@
 #include "library/classes/class_definition.h"
 #include "library/classes/class_registry.h"
 #include "library/controls/control_publishing.h"
-#include "platform/core/platform_extensions.h"
+#include "platform/core/system/platform_extensions.h"
 
 KAVRO_IMPLEMENT_CLASS(TFocusEdit)
 KAVRO_IMPLEMENT_CLASS(TTestPanel)

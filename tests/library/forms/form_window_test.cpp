@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "library/forms/screen.h"
-#include "platform/core/win_constants.h"
+#include "platform/api/win_constants.h"
 #include "tests/library/forms/form_fixture.h"
 
 namespace forms_test {

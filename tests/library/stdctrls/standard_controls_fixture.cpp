@@ -1,7 +1,7 @@
 #include "tests/library/stdctrls/standard_controls_fixture.h"
 
 #include "library/classes/class_definition.h"
-#include "platform/core/platform_extensions.h"
+#include "platform/core/system/platform_extensions.h"
 
 namespace standard_controls_test {
 

@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "event_log.h"
+#include "platform/api/win_constants.h"
 #include "platform/backend/headless/headless_backend.h"
 #include "platform/backend/headless/us_keyboard.h"
-#include "platform/core/win_constants.h"
 
 namespace {
 

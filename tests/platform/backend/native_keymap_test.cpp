@@ -1,9 +1,9 @@
 // SDL keys in the platform's terms. (Not named Sdl*: those tests need an X server.)
 #include <gtest/gtest.h>
 
+#include "platform/api/win_constants.h"
 #include "platform/backend/backend.h"
 #include "platform/backend/sdl/sdl_keymap.h"
-#include "platform/core/win_constants.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "event_log.h"
+#include "platform/api/win_constants.h"
 #include "platform/backend/sdl/sdl_window_backend.h"
-#include "platform/core/win_constants.h"
 
 namespace {
 

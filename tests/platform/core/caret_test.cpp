@@ -2,7 +2,7 @@
 // while its window paints, never leaving stale pixels behind.
 #include <gmock/gmock.h>
 
-#include "platform/core/platform_extensions.h"
+#include "platform/core/system/platform_extensions.h"
 #include "tests/support/headless_test.h"
 #include "tests/support/message_recorder.h"
 

@@ -3,7 +3,7 @@
 // their frame from the backend.
 #include <gmock/gmock.h>
 
-#include "platform/core/platform_extensions.h"
+#include "platform/core/system/platform_extensions.h"
 #include "platform/gdi/pixel_buffer.h"
 #include "tests/support/headless_test.h"
 #include "tests/support/message_recorder.h"

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "platform/core/win_constants.h"
+#include "platform/api/win_constants.h"
 #include "platform/gdi/gdi_api.h"
 #include "platform/gdi/sys_colors.h"
 #include "tests/platform/gdi/gdi_test_support.h"

@@ -1,0 +1,78 @@
+// The backend the core runs on, and tearing everything down.
+#include "platform/core/system/platform_init.h"
+
+#include "platform/core/focus/caret.h"
+#include "platform/core/focus/focus_activation.h"
+#include "platform/core/input/cursor.h"
+#include "platform/core/input/input_routing.h"
+#include "platform/core/input/key_state.h"
+#include "platform/core/input/key_text.h"
+#include "platform/core/messages/hooks.h"
+#include "platform/core/messages/message_queue.h"
+#include "platform/core/messages/timers.h"
+#include "platform/core/paint/dc_registry.h"
+#include "platform/core/windows/window.h"
+#include "platform/gdi/surface_dc.h"
+
+namespace platform {
+namespace core {
+void ResetClipboard();
+}  // namespace core
+
+namespace {
+
+std::unique_ptr<backend::Backend>& Installed() {
+  static std::unique_ptr<backend::Backend> b;
+  return b;
+}
+
+void Install(std::unique_ptr<backend::Backend> b) {
+  Installed() = std::move(b);
+  if (Installed()) {
+    const backend::Rect screen = Installed()->ScreenBounds();
+    gdi::SetScreenInfoSize(screen.w, screen.h);
+  }
+}
+
+// Destroys the top-level windows until none is left (a destroy handler may create new ones).
+void DestroyAllWindows() {
+  using namespace core;
+  for (int round = 0; round < 16; ++round) {
+    std::vector<HWND> tops;
+    for (const Window* t : Desktop()->children) tops.push_back(t->handle);
+    if (tops.empty()) return;
+    for (auto it = tops.rbegin(); it != tops.rend(); ++it) DestroyWindow(*it);
+  }
+}
+
+}  // namespace
+
+void SetBackend(std::unique_ptr<backend::Backend> b) {
+  if (Installed()) Shutdown();
+  Install(std::move(b));
+}
+
+backend::Backend& CurrentBackend() {
+  if (!Installed()) Install(backend::CreateDefaultBackend());
+  return *Installed();
+}
+
+void Shutdown() {
+  using namespace core;
+  if (Installed()) DestroyAllWindows();
+  ResetTimers();
+  ResetHooks();
+  ResetCaret();
+  ResetDCs();
+  ResetMessageQueue();
+  ResetFocusState();
+  ResetInputRouting();
+  ResetKeyState();
+  ResetKeyText();
+  ResetCursor();
+  ResetClipboard();
+  ResetWindowTable();
+  Installed().reset();
+}
+
+}  // namespace platform
