@@ -63,15 +63,38 @@ struct LayoutCase {
   TDEBtnAlign side;
   TAlignment alignment;
   int textOffset;
-  TRect button;  // empty: no visible drop button
-  TRect rect;    // the formatting rectangle with tvTop
+  TRect button;   // empty: no visible drop button
+  TRect rect;     // the formatting rectangle with tvTop
+  TRect centred;  // with tvCenter
+  TRect bottom;   // with tvBottom
 };
 
-// Every edit has a client area of 117 x 22 and a drop button 17 pixels wide.
+// Every edit has a client area of 117 x 22, a drop button 17 pixels wide and the default font,
+// whose line is 13 pixels high.
 TEST_F(LayoutTest, ButtonBoundsAndFormattingRectangles) {
   const LayoutCase cases[] = {
-      {"3D right", true, bsSingle, btnShowYes, btnRight, taLeftJustify, 0, Bounds(100, 0, 17, 22), {0, 0, 98, 22}},
-      {"3D left", true, bsSingle, btnShowYes, btnLeft, taLeftJustify, 0, Bounds(0, 0, 17, 22), {19, 0, 117, 22}},
+      {"3D right",
+       true,
+       bsSingle,
+       btnShowYes,
+       btnRight,
+       taLeftJustify,
+       0,
+       Bounds(100, 0, 17, 22),
+       {0, 0, 98, 22},
+       {0, 4, 98, 22},
+       {0, 6, 98, 22}},
+      {"3D left",
+       true,
+       bsSingle,
+       btnShowYes,
+       btnLeft,
+       taLeftJustify,
+       0,
+       Bounds(0, 0, 17, 22),
+       {19, 0, 117, 22},
+       {19, 4, 117, 22},
+       {19, 6, 117, 22}},
       {"3D left offset",
        true,
        bsSingle,
@@ -80,7 +103,9 @@ TEST_F(LayoutTest, ButtonBoundsAndFormattingRectangles) {
        taLeftJustify,
        20,
        Bounds(0, 0, 17, 22),
-       {17 + 20 + 2 - 17, 0, 117, 22}},
+       {17 + 20 + 2 - 17, 0, 117, 22},
+       {22, 4, 117, 22},
+       {22, 6, 117, 22}},
       {"3D right, right text",
        true,
        bsSingle,
@@ -89,9 +114,31 @@ TEST_F(LayoutTest, ButtonBoundsAndFormattingRectangles) {
        taRightJustify,
        6,
        Bounds(100, 0, 17, 22),
-       {0, 0, 117 - 17 - 6 - 2, 22}},
-      {"flat right", false, bsSingle, btnShowYes, btnRight, taLeftJustify, 0, Bounds(100, 1, 17, 21), {0, 1, 98, 22}},
-      {"flat left", false, bsSingle, btnShowYes, btnLeft, taLeftJustify, 0, Bounds(1, 1, 17, 21), {19, 1, 117, 22}},
+       {0, 0, 117 - 17 - 6 - 2, 22},
+       {0, 4, 92, 22},
+       {0, 6, 92, 22}},
+      {"flat right",
+       false,
+       bsSingle,
+       btnShowYes,
+       btnRight,
+       taLeftJustify,
+       0,
+       Bounds(100, 1, 17, 21),
+       {0, 1, 98, 22},
+       {0, 3, 98, 22},
+       {0, 5, 98, 21}},
+      {"flat left",
+       false,
+       bsSingle,
+       btnShowYes,
+       btnLeft,
+       taLeftJustify,
+       0,
+       Bounds(1, 1, 17, 21),
+       {19, 1, 117, 22},
+       {19, 3, 117, 22},
+       {19, 5, 117, 21}},
       {"flat right, wide right offset",
        false,
        bsSingle,
@@ -100,7 +147,9 @@ TEST_F(LayoutTest, ButtonBoundsAndFormattingRectangles) {
        taRightJustify,
        20,
        Bounds(100, 1, 17, 21),
-       {0, 1, 117 - 17 - 20 - 2 - 17, 22}},
+       {0, 1, 117 - 17 - 20 - 2 - 17, 22},
+       {0, 3, 61, 22},
+       {0, 5, 61, 21}},
       {"borderless right",
        true,
        bsNone,
@@ -109,10 +158,42 @@ TEST_F(LayoutTest, ButtonBoundsAndFormattingRectangles) {
        taLeftJustify,
        0,
        Bounds(100, 0, 17, 22),
-       {2, 3, 98, 22}},
-      {"flat, no button", false, bsSingle, btnShowNo, btnRight, taLeftJustify, 4, {}, {4, 1, 117, 22}},
-      {"borderless, no button", false, bsNone, btnShowNo, btnRight, taRightJustify, 4, {}, {2, 3, 113, 22}},
-      {"3D, no button", true, bsSingle, btnShowNo, btnRight, taCenter, 4, {}, {0, 0, 117, 22}},
+       {2, 3, 98, 22},
+       {2, 5, 98, 22},
+       {2, 6, 98, 22}},
+      {"flat, no button",
+       false,
+       bsSingle,
+       btnShowNo,
+       btnRight,
+       taLeftJustify,
+       4,
+       {},
+       {4, 1, 117, 22},
+       {4, 3, 117, 22},
+       {4, 5, 117, 21}},
+      {"borderless, no button",
+       false,
+       bsNone,
+       btnShowNo,
+       btnRight,
+       taRightJustify,
+       4,
+       {},
+       {2, 3, 113, 22},
+       {2, 5, 113, 22},
+       {2, 5, 113, 21}},
+      {"3D, no button",
+       true,
+       bsSingle,
+       btnShowNo,
+       btnRight,
+       taCenter,
+       4,
+       {},
+       {0, 0, 117, 22},
+       {0, 4, 117, 22},
+       {0, 6, 117, 22}},
   };
   for (const LayoutCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -138,17 +219,11 @@ TEST_F(LayoutTest, ButtonBoundsAndFormattingRectangles) {
     }
     EXPECT_EQ(edit->FormattingRect(), c.rect);
 
-    const int h = TextHeight(edit);
+    ASSERT_EQ(TextHeight(edit), 13);
     edit->SetAlignVertical(tvCenter);
-    TRect centred = c.rect;
-    if (!c.ctl3D) centred.Top -= c.border == bsSingle ? 3 : 1;
-    centred.Top += (centred.Bottom - centred.Top) / 2 - h / 2 - 1;
-    EXPECT_EQ(edit->FormattingRect(), centred);
+    EXPECT_EQ(edit->FormattingRect(), c.centred);
     edit->SetAlignVertical(tvBottom);
-    TRect bottom = c.rect;
-    if (!c.ctl3D) bottom.Bottom -= 1;
-    bottom.Top = bottom.Bottom - h - 3;
-    EXPECT_EQ(edit->FormattingRect(), bottom);
+    EXPECT_EQ(edit->FormattingRect(), c.bottom);
     delete edit;
   }
 }
