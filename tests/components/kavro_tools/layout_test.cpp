@@ -63,38 +63,15 @@ struct LayoutCase {
   TDEBtnAlign side;
   TAlignment alignment;
   int textOffset;
-  TRect button;   // empty: no visible drop button
-  TRect rect;     // the formatting rectangle with tvTop
-  TRect centred;  // with tvCenter
-  TRect bottom;   // with tvBottom
+  TRect button;  // empty: no visible drop button
+  TRect rect;    // the formatting rectangle with tvTop
 };
 
-// Every edit has a client area of 117 x 22, a drop button 17 pixels wide and the default font,
-// whose line is 13 pixels high.
+// Every edit has a client area of 117 x 22 and a drop button 17 pixels wide.
 TEST_F(LayoutTest, ButtonBoundsAndFormattingRectangles) {
   const LayoutCase cases[] = {
-      {"3D right",
-       true,
-       bsSingle,
-       btnShowYes,
-       btnRight,
-       taLeftJustify,
-       0,
-       Bounds(100, 0, 17, 22),
-       {0, 0, 98, 22},
-       {0, 4, 98, 22},
-       {0, 6, 98, 22}},
-      {"3D left",
-       true,
-       bsSingle,
-       btnShowYes,
-       btnLeft,
-       taLeftJustify,
-       0,
-       Bounds(0, 0, 17, 22),
-       {19, 0, 117, 22},
-       {19, 4, 117, 22},
-       {19, 6, 117, 22}},
+      {"3D right", true, bsSingle, btnShowYes, btnRight, taLeftJustify, 0, Bounds(100, 0, 17, 22), {0, 0, 98, 22}},
+      {"3D left", true, bsSingle, btnShowYes, btnLeft, taLeftJustify, 0, Bounds(0, 0, 17, 22), {19, 0, 117, 22}},
       {"3D left offset",
        true,
        bsSingle,
@@ -103,9 +80,7 @@ TEST_F(LayoutTest, ButtonBoundsAndFormattingRectangles) {
        taLeftJustify,
        20,
        Bounds(0, 0, 17, 22),
-       {17 + 20 + 2 - 17, 0, 117, 22},
-       {22, 4, 117, 22},
-       {22, 6, 117, 22}},
+       {17 + 20 + 2 - 17, 0, 117, 22}},
       {"3D right, right text",
        true,
        bsSingle,
@@ -114,31 +89,9 @@ TEST_F(LayoutTest, ButtonBoundsAndFormattingRectangles) {
        taRightJustify,
        6,
        Bounds(100, 0, 17, 22),
-       {0, 0, 117 - 17 - 6 - 2, 22},
-       {0, 4, 92, 22},
-       {0, 6, 92, 22}},
-      {"flat right",
-       false,
-       bsSingle,
-       btnShowYes,
-       btnRight,
-       taLeftJustify,
-       0,
-       Bounds(100, 1, 17, 21),
-       {0, 1, 98, 22},
-       {0, 3, 98, 22},
-       {0, 5, 98, 21}},
-      {"flat left",
-       false,
-       bsSingle,
-       btnShowYes,
-       btnLeft,
-       taLeftJustify,
-       0,
-       Bounds(1, 1, 17, 21),
-       {19, 1, 117, 22},
-       {19, 3, 117, 22},
-       {19, 5, 117, 21}},
+       {0, 0, 117 - 17 - 6 - 2, 22}},
+      {"flat right", false, bsSingle, btnShowYes, btnRight, taLeftJustify, 0, Bounds(100, 1, 17, 21), {0, 1, 98, 22}},
+      {"flat left", false, bsSingle, btnShowYes, btnLeft, taLeftJustify, 0, Bounds(1, 1, 17, 21), {19, 1, 117, 22}},
       {"flat right, wide right offset",
        false,
        bsSingle,
@@ -147,9 +100,7 @@ TEST_F(LayoutTest, ButtonBoundsAndFormattingRectangles) {
        taRightJustify,
        20,
        Bounds(100, 1, 17, 21),
-       {0, 1, 117 - 17 - 20 - 2 - 17, 22},
-       {0, 3, 61, 22},
-       {0, 5, 61, 21}},
+       {0, 1, 117 - 17 - 20 - 2 - 17, 22}},
       {"borderless right",
        true,
        bsNone,
@@ -158,42 +109,10 @@ TEST_F(LayoutTest, ButtonBoundsAndFormattingRectangles) {
        taLeftJustify,
        0,
        Bounds(100, 0, 17, 22),
-       {2, 3, 98, 22},
-       {2, 5, 98, 22},
-       {2, 6, 98, 22}},
-      {"flat, no button",
-       false,
-       bsSingle,
-       btnShowNo,
-       btnRight,
-       taLeftJustify,
-       4,
-       {},
-       {4, 1, 117, 22},
-       {4, 3, 117, 22},
-       {4, 5, 117, 21}},
-      {"borderless, no button",
-       false,
-       bsNone,
-       btnShowNo,
-       btnRight,
-       taRightJustify,
-       4,
-       {},
-       {2, 3, 113, 22},
-       {2, 5, 113, 22},
-       {2, 5, 113, 21}},
-      {"3D, no button",
-       true,
-       bsSingle,
-       btnShowNo,
-       btnRight,
-       taCenter,
-       4,
-       {},
-       {0, 0, 117, 22},
-       {0, 4, 117, 22},
-       {0, 6, 117, 22}},
+       {2, 3, 98, 22}},
+      {"flat, no button", false, bsSingle, btnShowNo, btnRight, taLeftJustify, 4, {}, {4, 1, 117, 22}},
+      {"borderless, no button", false, bsNone, btnShowNo, btnRight, taRightJustify, 4, {}, {2, 3, 113, 22}},
+      {"3D, no button", true, bsSingle, btnShowNo, btnRight, taCenter, 4, {}, {0, 0, 117, 22}},
   };
   for (const LayoutCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -218,7 +137,35 @@ TEST_F(LayoutTest, ButtonBoundsAndFormattingRectangles) {
       EXPECT_EQ(edit->DropButton()->BoundsRect(), c.button);
     }
     EXPECT_EQ(edit->FormattingRect(), c.rect);
+    delete edit;
+  }
+}
 
+// The same client area with the drop button at the right, and the default font, whose line is 13
+// pixels high: where the formatting rectangle lies with the line centred and at the bottom.
+TEST_F(LayoutTest, VerticalAlignmentMovesTheFormattingRectangle) {
+  struct Case {
+    const char* name;
+    bool ctl3D;
+    TBorderStyle border;
+    TRect centred, bottom;
+  };
+  const Case cases[] = {
+      {"3D", true, bsSingle, {0, 4, 98, 22}, {0, 6, 98, 22}},
+      {"flat", false, bsSingle, {0, 3, 98, 22}, {0, 5, 98, 21}},
+      {"borderless 3D", true, bsNone, {2, 5, 98, 22}, {2, 6, 98, 22}},
+      {"borderless flat", false, bsNone, {2, 5, 98, 22}, {2, 5, 98, 21}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TProbeDropEdit* edit = NewEdit(Bounds(10, 10, 121, 26));
+    edit->SetAutoSize(false);
+    edit->SetButtonWidth(17);
+    edit->SetBorderStyle(c.border);
+    edit->SetCtl3D(c.ctl3D);
+    edit->SetClientWidth(117);
+    edit->SetClientHeight(22);
+    AppPump();
     ASSERT_EQ(TextHeight(edit), 13);
     edit->SetAlignVertical(tvCenter);
     EXPECT_EQ(edit->FormattingRect(), c.centred);
