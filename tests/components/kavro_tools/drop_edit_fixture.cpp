@@ -34,7 +34,7 @@ void TEditEvents::KeyDown(TObject*, WORD& Key, TShiftState) {
 namespace kavro_tools_test {
 
 void DropEditTest::SetUp() {
-  ApplicationTest::SetUp();
+  AppTest::SetUp();
   RegisterKavroToolsClasses();
   events = new TEditEvents(Application);
   form = new TForm(Application);

@@ -7,7 +7,7 @@
 
 #include "components/kavro_tools/kavro_tools.h"
 #include "platform/controls/edit/edit.h"
-#include "tests/support/application_test.h"
+#include "tests/support/app_test.h"
 #include "tests/support/control_screen.h"
 
 // A drop edit whose protected state the tests read.
@@ -70,7 +70,7 @@ namespace kavro_tools_test {
 
 using kavro_test::ScreenOf;
 
-class DropEditTest : public kavro_test::ApplicationTest {
+class DropEditTest : public kavro_test::AppTest {
  protected:
   void SetUp() override;
 

@@ -39,7 +39,7 @@ void TDragLog::Click(TObject* Sender) {
 }
 
 void DragTest::SetUp() {
-  ApplicationTest::SetUp();
+  AppTest::SetUp();
   form = new TForm(Application);
   form->SetName("form");
   form->SetBounds(100, 100, 400, 300);

@@ -8,7 +8,7 @@
 #include "library/controls/custom_control.h"
 #include "library/controls/graphic_control.h"
 #include "library/forms/form.h"
-#include "tests/support/application_test.h"
+#include "tests/support/app_test.h"
 
 namespace dragdrop_test {
 
@@ -38,7 +38,7 @@ struct TDragLog : TObject {
 
 std::string NameOf(const TObject* object);
 
-class DragTest : public kavro_test::ApplicationTest {
+class DragTest : public kavro_test::AppTest {
  protected:
   void SetUp() override;
 

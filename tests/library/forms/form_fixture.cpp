@@ -111,7 +111,7 @@ void TTestLabel::DefineClass(TClassDefinition<TTestLabel>& c) {
 namespace forms_test {
 
 void FormsTest::SetUp() {
-  ApplicationTest::SetUp();
+  AppTest::SetUp();
   static const bool registered = [] {
     RegisterClasses({TFocusEdit::StaticClass(), TTestPanel::StaticClass(), TTestLabel::StaticClass()});
     return true;
@@ -122,7 +122,7 @@ void FormsTest::SetUp() {
 
 void FormsTest::TearDown() {
   gFocusLog = nullptr;
-  ApplicationTest::TearDown();
+  AppTest::TearDown();
 }
 
 TForm* FormsTest::NewForm(const std::string& name) {

@@ -8,7 +8,7 @@
 #include "library/controls/custom_control.h"
 #include "library/controls/graphic_control.h"
 #include "library/forms/form.h"
-#include "tests/support/application_test.h"
+#include "tests/support/app_test.h"
 
 // The test controls are named as classes in descriptions, so they live outside any namespace.
 
@@ -60,7 +60,7 @@ class TTestLabel : public TGraphicControl {
 
 namespace forms_test {
 
-class FormsTest : public kavro_test::ApplicationTest {
+class FormsTest : public kavro_test::AppTest {
  protected:
   void SetUp() override;
   void TearDown() override;

@@ -22,7 +22,7 @@ void TTestRoot::DefineClass(TClassDefinition<TTestRoot>& c) {
 }
 
 void StandardControlsTest::SetUp() {
-  ApplicationTest::SetUp();
+  AppTest::SetUp();
   form = new TForm(Application);
   form->SetName("Form1");
   form->SetBounds(100, 100, 420, 340);

@@ -7,7 +7,7 @@
 
 #include "library/controls/custom_control.h"
 #include "library/forms/form.h"
-#include "tests/support/application_test.h"
+#include "tests/support/app_test.h"
 
 namespace standard_controls_test {
 
@@ -42,7 +42,7 @@ class TTestRoot : public TCustomControl {
   static void DefineClass(TClassDefinition<TTestRoot>& c);
 };
 
-class StandardControlsTest : public kavro_test::ApplicationTest {
+class StandardControlsTest : public kavro_test::AppTest {
  protected:
   void SetUp() override;
 

@@ -11,7 +11,7 @@
 
 namespace kavro_test {
 
-class ApplicationTest : public HeadlessTest {
+class AppTest : public HeadlessTest {
  protected:
   void SetUp() override;
   void TearDown() override;
