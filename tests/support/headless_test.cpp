@@ -54,13 +54,26 @@ void HeadlessTest::Pump() {
 }
 
 void HeadlessTest::AdvanceAndPump(std::uint64_t ms) {
-  Pump();
+  AdvanceInSteps(ms, [this] { Pump(); });
+}
+
+void HeadlessTest::AdvanceInSteps(std::uint64_t ms, const std::function<void()>& pump) {
+  pump();
   while (ms > 0) {
     const std::uint64_t step = std::min(ms, kClockStep);
     Headless().AdvanceClock(step);
     ms -= step;
-    Pump();
+    pump();
   }
+}
+
+void HeadlessTest::WhenIdle(std::function<void(HWND active)> step) {
+  Headless().SetIdleHandler([step = std::move(step), done = false]() mutable {
+    if (done) return false;
+    done = true;
+    step(GetActiveWindow());
+    return true;
+  });
 }
 
 POINT HeadlessTest::CenterOf(HWND hwnd) {

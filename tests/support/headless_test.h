@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -28,6 +29,9 @@ class HeadlessTest : public ::testing::Test {
   void Pump();
   // Advances the virtual clock in steps of at most 10 ms, pumping after each.
   void AdvanceAndPump(std::uint64_t ms);
+  // Runs `step` once, the first time a message loop waits for input (a modal loop, a message
+  // box); `active` is the active window by then.
+  void WhenIdle(std::function<void(HWND active)> step);
   // The exit code of a WM_QUIT that Pump took from the queue.
   const std::optional<int>& QuitCode() const { return quitCode_; }
 
@@ -41,6 +45,10 @@ class HeadlessTest : public ::testing::Test {
 
   backend::Image CaptureScreen();
   std::uint32_t ScreenPixel(int x, int y);
+
+  // Advances the virtual clock in steps of at most 10 ms, running `pump` first and after each
+  // step, so timers fire one by one as they fall due.
+  void AdvanceInSteps(std::uint64_t ms, const std::function<void()>& pump);
 
  private:
   backend::HeadlessBackend* headless_ = nullptr;

@@ -4,7 +4,6 @@
 #include "library/classes/class_definition.h"
 #include "library/classes/class_registry.h"
 #include "library/graphics/canvas.h"
-#include "platform/core/system/platform_extensions.h"
 
 KAVRO_IMPLEMENT_CLASS(TProbeDropEdit)
 KAVRO_IMPLEMENT_CLASS(TEditEvents)
@@ -35,47 +34,13 @@ void TEditEvents::KeyDown(TObject*, WORD& Key, TShiftState) {
 namespace kavro_tools_test {
 
 void DropEditTest::SetUp() {
-  HeadlessTest::SetUp();
+  AppTest::SetUp();
   RegisterKavroToolsClasses();
-  FSavedApplication = Application;
-  Application = new TApplication(nullptr);
-  Application->Initialize();
   events = new TEditEvents(Application);
   form = new TForm(Application);
   form->SetName("Form1");
   form->SetBounds(100, 100, 500, 400);
   form->Show();
-  AppPump();
-}
-
-void DropEditTest::TearDown() {
-  delete Application;
-  Application = FSavedApplication;
-  HeadlessTest::TearDown();
-}
-
-void DropEditTest::AppPump() {
-  Application->ProcessMessages();
-  platform::PresentNow();
-}
-
-void DropEditTest::AppAdvance(std::uint64_t ms) {
-  AppPump();
-  while (ms > 0) {
-    const std::uint64_t step = std::min<std::uint64_t>(ms, 10);
-    Headless().AdvanceClock(step);
-    ms -= step;
-    AppPump();
-  }
-}
-
-void DropEditTest::AppPress(unsigned vk, unsigned modifiers) {
-  Headless().InjectKeyPress(vk, modifiers);
-  AppPump();
-}
-
-void DropEditTest::AppClick(POINT screen, backend::MouseButton button) {
-  Headless().InjectClick(screen.x, screen.y, button);
   AppPump();
 }
 
@@ -97,12 +62,6 @@ TForm* DropEditTest::NewDropForm(int width, int height) {
   drop->SetBorderStyle(bsNone);
   drop->SetBounds(0, 0, width, height);
   return drop;
-}
-
-POINT DropEditTest::ScreenOf(TWinControl* control, int x, int y) {
-  POINT p{x, y};
-  ClientToScreen(control->Handle(), &p);
-  return p;
 }
 
 POINT DropEditTest::OnDropButton(TKavroCustomDropEdit* edit) {

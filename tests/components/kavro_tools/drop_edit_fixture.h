@@ -1,14 +1,14 @@
-// What the drop edit tests share: a fresh application per test, a form holding the edits under
-// test, an edit class that shows its repaint flags, and a log of the edits' events.
+// What the drop edit tests share: the application fixture of tests/support, a form holding the
+// edits under test, an edit class that shows its repaint flags, and a log of the edits' events.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "components/kavro_tools/kavro_tools.h"
-#include "library/forms/application.h"
 #include "platform/controls/edit/edit.h"
-#include "tests/support/headless_test.h"
+#include "tests/support/app_test.h"
+#include "tests/support/control_screen.h"
 
 // A drop edit whose protected state the tests read.
 class TProbeDropEdit : public TKavroDropEdit {
@@ -68,21 +68,16 @@ class TEditEvents : public TComponent {
 
 namespace kavro_tools_test {
 
-class DropEditTest : public kavro_test::HeadlessTest {
+using kavro_test::ScreenOf;
+
+class DropEditTest : public kavro_test::AppTest {
  protected:
   void SetUp() override;
-  void TearDown() override;
 
-  void AppPump();
-  void AppAdvance(std::uint64_t ms);
-  void AppPress(unsigned vk, unsigned modifiers = 0);
-  void AppClick(POINT screen, backend::MouseButton button = backend::MouseButton::Left);
   // On the form, at client bounds; the events are bound.
   TProbeDropEdit* NewEdit(const TRect& bounds);
   // A form of the application, not shown, of the given size.
   TForm* NewDropForm(int width, int height);
-  // The screen point of an edit's client point.
-  static POINT ScreenOf(TWinControl* control, int x, int y);
   // A screen point inside the drop button (its centre).
   static POINT OnDropButton(TKavroCustomDropEdit* edit);
   static POINT CenterOfChild(TControl* child);
@@ -91,9 +86,6 @@ class DropEditTest : public kavro_test::HeadlessTest {
 
   TForm* form = nullptr;  // 500 x 400 at (100, 100), shown
   TEditEvents* events = nullptr;
-
- private:
-  TApplication* FSavedApplication = nullptr;
 };
 
 }  // namespace kavro_tools_test

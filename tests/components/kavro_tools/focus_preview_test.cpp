@@ -101,12 +101,9 @@ TEST_F(FocusPreviewTest, TheBaseClassBeepsAndExplainsInTheDesigner) {
   edit->SetButtonStayDown(true);
   Application->SetTitle("Designer");
   std::string caption;
-  Headless().SetIdleHandler([&, done = false]() mutable {
-    if (done) return false;
-    done = true;
-    caption = GetWindowTextString(GetActiveWindow());
+  WhenIdle([&](HWND box) {
+    caption = GetWindowTextString(box);
     Headless().InjectKeyPress(VK_RETURN);
-    return true;
   });
   edit->SetDesigning(true);
   AppClick(ScreenOf(edit, edit->ClientWidth() - 2, 5));

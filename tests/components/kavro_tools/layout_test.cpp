@@ -1,6 +1,8 @@
 // The drop edit's properties and its layout pass: buttons and formatting rectangles.
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "components/kavro_tools/drop_speed_button.h"
 #include "components/kavro_tools/spin_button.h"
 #include "library/streaming/form_loader.h"
@@ -17,6 +19,18 @@ using ::testing::Not;
 class LayoutTest : public DropEditTest {
  protected:
   int TextHeight(TKavroCustomDropEdit* edit) { return GetTextHeight(edit->Font()->Handle()); }
+  // An edit with a drop button 17 pixels wide, set up by `configure`, then given a client area of
+  // 117 x 22 and laid out.
+  TProbeDropEdit* LaidOutEdit(const std::function<void(TProbeDropEdit*)>& configure) {
+    TProbeDropEdit* edit = NewEdit(Bounds(10, 10, 121, 26));
+    edit->SetAutoSize(false);
+    edit->SetButtonWidth(17);
+    configure(edit);
+    edit->SetClientWidth(117);
+    edit->SetClientHeight(22);
+    AppPump();
+    return edit;
+  }
 };
 
 TEST_F(LayoutTest, ANewEditHoldsItsDefaultsAndNoButtonsBeforeItsFirstLayout) {
@@ -116,18 +130,14 @@ TEST_F(LayoutTest, ButtonBoundsAndFormattingRectangles) {
   };
   for (const LayoutCase& c : cases) {
     SCOPED_TRACE(c.name);
-    TProbeDropEdit* edit = NewEdit(Bounds(10, 10, 121, 26));
-    edit->SetAutoSize(false);
-    edit->SetButtonWidth(17);
-    edit->SetBorderStyle(c.border);
-    edit->SetCtl3D(c.ctl3D);
-    edit->SetAlignment(c.alignment);
-    edit->SetButtonShow(c.show);
-    edit->SetButtonAlign(c.side);
-    edit->SetTextOffset(c.textOffset);
-    edit->SetClientWidth(117);
-    edit->SetClientHeight(22);
-    AppPump();
+    TProbeDropEdit* edit = LaidOutEdit([&](TProbeDropEdit* e) {
+      e->SetBorderStyle(c.border);
+      e->SetCtl3D(c.ctl3D);
+      e->SetAlignment(c.alignment);
+      e->SetButtonShow(c.show);
+      e->SetButtonAlign(c.side);
+      e->SetTextOffset(c.textOffset);
+    });
     ASSERT_EQ(edit->ClientWidth(), 117);
     ASSERT_EQ(edit->ClientHeight(), 22);
     if (c.button.IsEmpty()) {
@@ -137,18 +147,36 @@ TEST_F(LayoutTest, ButtonBoundsAndFormattingRectangles) {
       EXPECT_EQ(edit->DropButton()->BoundsRect(), c.button);
     }
     EXPECT_EQ(edit->FormattingRect(), c.rect);
+    delete edit;
+  }
+}
 
-    const int h = TextHeight(edit);
+// The same client area with the drop button at the right, and the default font, whose line is 13
+// pixels high: where the formatting rectangle lies with the line centred and at the bottom.
+TEST_F(LayoutTest, VerticalAlignmentMovesTheFormattingRectangle) {
+  struct Case {
+    const char* name;
+    bool ctl3D;
+    TBorderStyle border;
+    TRect centred, bottom;
+  };
+  const Case cases[] = {
+      {"3D", true, bsSingle, {0, 4, 98, 22}, {0, 6, 98, 22}},
+      {"flat", false, bsSingle, {0, 3, 98, 22}, {0, 5, 98, 21}},
+      {"borderless 3D", true, bsNone, {2, 5, 98, 22}, {2, 6, 98, 22}},
+      {"borderless flat", false, bsNone, {2, 5, 98, 22}, {2, 5, 98, 21}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TProbeDropEdit* edit = LaidOutEdit([&](TProbeDropEdit* e) {
+      e->SetBorderStyle(c.border);
+      e->SetCtl3D(c.ctl3D);
+    });
+    ASSERT_EQ(TextHeight(edit), 13);
     edit->SetAlignVertical(tvCenter);
-    TRect centred = c.rect;
-    if (!c.ctl3D) centred.Top -= c.border == bsSingle ? 3 : 1;
-    centred.Top += (centred.Bottom - centred.Top) / 2 - h / 2 - 1;
-    EXPECT_EQ(edit->FormattingRect(), centred);
+    EXPECT_EQ(edit->FormattingRect(), c.centred);
     edit->SetAlignVertical(tvBottom);
-    TRect bottom = c.rect;
-    if (!c.ctl3D) bottom.Bottom -= 1;
-    bottom.Top = bottom.Bottom - h - 3;
-    EXPECT_EQ(edit->FormattingRect(), bottom);
+    EXPECT_EQ(edit->FormattingRect(), c.bottom);
     delete edit;
   }
 }

@@ -141,13 +141,20 @@ TEST(ComponentNotificationTest, SiblingsFreedByTheOwnerDoNotLeaveReferencesBehin
 }
 
 TEST(ComponentNotificationTest, PeerThatDiesFirstIsForgotten) {
-  auto target = std::make_unique<TComponent>(nullptr);
+  // The link goes both ways, so the target hears of the watcher's end and drops it.
+  auto target = std::make_unique<TWatcher>(nullptr);
   {
     TWatcher watcher(nullptr);
+    watcher.SetName("Watcher");
     watcher.SetPeer(target.get());
   }
-  // The target must not notify the dead watcher now.
+  EXPECT_EQ(target->Log, (std::vector<std::string>{"remove Watcher"}));
+  target->SetName("Target");
+  auto other = std::make_unique<TWatcher>(nullptr);
+  other->SetPeer(target.get());
   target.reset();
+  EXPECT_EQ(other->Peer(), nullptr) << "the notices of the living still come";
+  EXPECT_EQ(other->Log, (std::vector<std::string>{"remove Target"}));
 }
 
 TEST(ComponentNotificationTest, RemoveFreeNotificationStopsTheNotice) {

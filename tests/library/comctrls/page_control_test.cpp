@@ -227,7 +227,7 @@ TEST_F(PageControlTest, LoadsAndWritesBackUnchanged) {
   RegisterExtCtrlsClasses();
   RegisterComCtrlsClasses();
   const std::string text =
-      "object Root: TTestRoot\n"
+      "object Root: TStandInForm\n"
       "  Left = 0\n"
       "  Top = 0\n"
       "  Width = 400\n"
@@ -262,7 +262,7 @@ TEST_F(PageControlTest, LoadsAndWritesBackUnchanged) {
       "    end\n"
       "  end\n"
       "end\n";
-  TTestRoot* loaded = Load(text);
+  TStandInForm* loaded = Load(text);
   auto* control = static_cast<TPageControl*>(loaded->FindComponent("PageControl1"));
   ASSERT_NE(control, nullptr);
   ASSERT_EQ(control->PageCount(), 2);

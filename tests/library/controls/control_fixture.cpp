@@ -1,7 +1,6 @@
 #include "tests/library/controls/control_fixture.h"
 
 #include "library/classes/class_definition.h"
-#include "platform/controls/system_controls.h"
 
 KAVRO_IMPLEMENT_CLASS(controls_test::TTestBox)
 KAVRO_IMPLEMENT_CLASS(controls_test::TTestShape)
@@ -47,23 +46,8 @@ void TTestShape::MouseUp(TMouseButton, TShiftState, int X, int Y) {
 }
 
 void ControlsTest::SetUp() {
-  HeadlessTest::SetUp();
-  RegisterSystemControlClasses();
-  WNDCLASS wc;
-  wc.lpfnWndProc = &DefWindowProc;
-  wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
-  wc.lpszClassName = "KavroControlsTestHost";
-  WNDCLASS existing;
-  if (!GetClassInfo(nullptr, wc.lpszClassName, &existing)) RegisterClass(&wc);
-  host = CreateWindowEx(0, wc.lpszClassName, "host", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, 100, 100, 400, 300,
-                        nullptr, nullptr, nullptr, nullptr);
-  owner = std::make_unique<TComponent>(nullptr);
+  HostWindowTest::SetUp();
   Pump();
-}
-
-void ControlsTest::TearDown() {
-  owner.reset();
-  HeadlessTest::TearDown();
 }
 
 TTestBox* ControlsTest::HostedBox(const TRect& bounds, const std::string& name) {
@@ -82,11 +66,6 @@ TTestShape* ControlsTest::Shape(TWinControl* parent, const TRect& bounds, const 
   shape->Log = &log;
   shape->SetParent(parent);
   return shape;
-}
-
-POINT ControlsTest::ScreenOf(const TControl* control, int x, int y) {
-  const TPoint p = control->ClientToScreen(TPoint(x, y));
-  return POINT{p.X, p.Y};
 }
 
 }  // namespace controls_test

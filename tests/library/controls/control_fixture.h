@@ -1,17 +1,19 @@
-// What the controls tests share: a visible top-level window from outside the library that hosts
-// the controls under test, an owner that frees them before the screen goes, a self-painting
-// container and a windowless shape that paint a plain colour and log their mouse input.
+// What the controls tests share: the host window of tests/support (window-coloured) for the
+// controls under test, a self-painting container and a windowless shape that paint a plain colour
+// and log their mouse input.
 #pragma once
 
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "library/controls/custom_control.h"
 #include "library/controls/graphic_control.h"
-#include "tests/support/headless_test.h"
+#include "tests/support/control_screen.h"
+#include "tests/support/host_window_test.h"
 
 namespace controls_test {
+
+using kavro_test::ScreenOf;
 
 // Fills its client area with Color and logs "name: down 3,4".
 class TTestBox : public TCustomControl {
@@ -56,19 +58,14 @@ class TTestShape : public TGraphicControl {
   void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
 };
 
-class ControlsTest : public kavro_test::HeadlessTest {
+class ControlsTest : public kavro_test::HostWindowTest {
  protected:
   void SetUp() override;
-  void TearDown() override;
 
   // A box hosted in the host window at `bounds` (host client coordinates).
   TTestBox* HostedBox(const TRect& bounds, const std::string& name = "box");
   TTestShape* Shape(TWinControl* parent, const TRect& bounds, const std::string& name);
-  // Screen point of a control's client point.
-  static POINT ScreenOf(const TControl* control, int x, int y);
 
-  HWND host = nullptr;  // 400 x 300 at (100, 100), no frame
-  std::unique_ptr<TComponent> owner;
   std::vector<std::string> log;
 };
 

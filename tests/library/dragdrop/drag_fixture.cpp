@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/core/system/platform_extensions.h"
-
 namespace dragdrop_test {
 
 void TBox::Paint() {
@@ -41,10 +39,7 @@ void TDragLog::Click(TObject* Sender) {
 }
 
 void DragTest::SetUp() {
-  HeadlessTest::SetUp();
-  FSavedApplication = Application;
-  Application = new TApplication(nullptr);
-  Application->Initialize();
+  AppTest::SetUp();
   form = new TForm(Application);
   form->SetName("form");
   form->SetBounds(100, 100, 400, 300);
@@ -68,23 +63,12 @@ void DragTest::SetUp() {
   AppPump();
 }
 
-void DragTest::TearDown() {
-  delete Application;
-  Application = FSavedApplication;
-  HeadlessTest::TearDown();
-}
-
 void DragTest::Watch(TControl* control) {
   control->SetOnStartDrag(TStartDragEvent(&log, &TDragLog::StartDrag));
   control->SetOnDragOver(TDragOverEvent(&log, &TDragLog::DragOver));
   control->SetOnDragDrop(TDragDropEvent(&log, &TDragLog::DragDrop));
   control->SetOnEndDrag(TEndDragEvent(&log, &TDragLog::EndDrag));
   control->SetOnClick(TNotifyEvent(&log, &TDragLog::Click));
-}
-
-void DragTest::AppPump() {
-  Application->ProcessMessages();
-  platform::PresentNow();
 }
 
 void DragTest::Press(TPoint screen, backend::MouseButton button) {

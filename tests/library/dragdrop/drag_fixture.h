@@ -1,5 +1,5 @@
-// What the drag tests share: a fresh application per test whose loop does the pumping, a form with
-// controls that log the drag events they get, and mouse input with the button held.
+// What the drag tests share: the application fixture of tests/support, a form with controls that
+// log the drag events they get, and mouse input with the button held.
 #pragma once
 
 #include <string>
@@ -7,9 +7,8 @@
 
 #include "library/controls/custom_control.h"
 #include "library/controls/graphic_control.h"
-#include "library/forms/application.h"
 #include "library/forms/form.h"
-#include "tests/support/headless_test.h"
+#include "tests/support/app_test.h"
 
 namespace dragdrop_test {
 
@@ -39,12 +38,10 @@ struct TDragLog : TObject {
 
 std::string NameOf(const TObject* object);
 
-class DragTest : public kavro_test::HeadlessTest {
+class DragTest : public kavro_test::AppTest {
  protected:
   void SetUp() override;
-  void TearDown() override;
 
-  void AppPump();
   void Press(TPoint screen, backend::MouseButton button = backend::MouseButton::Left);
   void MoveTo(TPoint screen);
   void Release(TPoint screen, backend::MouseButton button = backend::MouseButton::Left);
@@ -56,9 +53,6 @@ class DragTest : public kavro_test::HeadlessTest {
   TBox* source = nullptr;  // at (20, 20), 100 x 60
   TBox* target = nullptr;  // at (200, 20), 150 x 100
   TMark* mark = nullptr;   // windowless, at (40, 180), 80 x 40
-
- private:
-  TApplication* FSavedApplication = nullptr;
 };
 
 }  // namespace dragdrop_test

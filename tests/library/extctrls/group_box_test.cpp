@@ -57,7 +57,7 @@ TEST_F(GroupBoxTest, MnemonicFocusesTheFirstChild) {
 TEST_F(GroupBoxTest, LoadsAndWritesBackUnchanged) {
   RegisterExtCtrlsClasses();
   const std::string text =
-      "object Root: TTestRoot\n"
+      "object Root: TStandInForm\n"
       "  Left = 0\n"
       "  Top = 0\n"
       "  Width = 400\n"
@@ -78,7 +78,7 @@ TEST_F(GroupBoxTest, LoadsAndWritesBackUnchanged) {
       "    end\n"
       "  end\n"
       "end\n";
-  TTestRoot* loaded = Load(text);
+  TStandInForm* loaded = Load(text);
   EXPECT_EQ(WriteComponentToText(loaded), text);
 }
 

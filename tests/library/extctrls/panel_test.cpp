@@ -142,7 +142,7 @@ TEST_F(PanelTest, CaptionIsCentredByDefault) {
 TEST_F(PanelTest, LoadsAndWritesBackUnchanged) {
   RegisterExtCtrlsClasses();
   const std::string text =
-      "object Root: TTestRoot\n"
+      "object Root: TStandInForm\n"
       "  Left = 0\n"
       "  Top = 0\n"
       "  Width = 400\n"
@@ -165,7 +165,7 @@ TEST_F(PanelTest, LoadsAndWritesBackUnchanged) {
       "    OnClick = Clicked\n"
       "  end\n"
       "end\n";
-  TTestRoot* loaded = Load(text);
+  TStandInForm* loaded = Load(text);
   auto* panel = static_cast<TPanel*>(loaded->FindComponent("Panel1"));
   ASSERT_NE(panel, nullptr);
   EXPECT_EQ(panel->BevelWidth(), 2);

@@ -20,7 +20,7 @@ class RadioGroupTest : public ContainerTest {
     group->SetBounds(10, 10, 200, 120);
     group->SetCaption("Colour");
     for (const char* item : {"&Red", "&Green", "&Blue", "Cyan", "Magenta", "Yellow"}) group->Items()->Add(item);
-    group->SetOnClick(TNotifyEvent(root, &TTestRoot::Clicked));
+    group->SetOnClick(TNotifyEvent(root, &TStandInForm::Clicked));
     group->SetParent(root);
     Pump();
   }
@@ -147,7 +147,7 @@ TEST_F(RadioGroupTest, ChangingItemsRebuildsTheButtons) {
 TEST_F(RadioGroupTest, LoadsAndWritesBackUnchanged) {
   RegisterExtCtrlsClasses();
   const std::string text =
-      "object Root: TTestRoot\n"
+      "object Root: TStandInForm\n"
       "  Left = 0\n"
       "  Top = 0\n"
       "  Width = 400\n"
@@ -168,7 +168,7 @@ TEST_F(RadioGroupTest, LoadsAndWritesBackUnchanged) {
       "    OnClick = Clicked\n"
       "  end\n"
       "end\n";
-  TTestRoot* loaded = Load(text);
+  TStandInForm* loaded = Load(text);
   auto* loadedGroup = static_cast<TRadioGroup*>(loaded->FindComponent("RadioGroup1"));
   ASSERT_NE(loadedGroup, nullptr);
   EXPECT_EQ(loadedGroup->ItemIndex(), 2);

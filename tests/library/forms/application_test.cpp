@@ -97,12 +97,9 @@ TEST_F(ApplicationTest, KeyPreviewShowsKeysToTheFormFirst) {
 TEST_F(ApplicationTest, ShowMessageUsesTheTitleAndTheScreenCursorOverridesControls) {
   Application->SetTitle("Demo title");
   std::string caption;
-  Headless().SetIdleHandler([&, done = false]() mutable {
-    if (done) return false;
-    done = true;
-    caption = GetWindowTextString(GetActiveWindow());
+  WhenIdle([&](HWND box) {
+    caption = GetWindowTextString(box);
     Headless().InjectKeyPress(VK_RETURN);
-    return true;
   });
   ShowMessage("Hello");
   EXPECT_EQ(caption, "Demo title");

@@ -96,12 +96,9 @@ TEST_F(CloseTest, ClosingTheMainFormEndsTheApplication) {
   Application->CreateForm(second);
   EXPECT_EQ(Application->MainForm(), main);
   // Once Run shows the main form, a click on its close request ends the loop.
-  Headless().SetIdleHandler([&, done = false]() mutable {
-    if (done) return false;
-    done = true;
+  WhenIdle([&](HWND) {
     PostMessage(main->Handle(), WM_CLOSE, 0, 0);
     Headless().Wake();  // the loop waits for the backend: it must look at the queue again
-    return true;
   });
   Application->Run();
   EXPECT_TRUE(Application->Terminated());

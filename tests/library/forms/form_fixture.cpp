@@ -3,7 +3,6 @@
 #include "library/classes/class_definition.h"
 #include "library/classes/class_registry.h"
 #include "library/controls/control_publishing.h"
-#include "platform/core/system/platform_extensions.h"
 
 KAVRO_IMPLEMENT_CLASS(TFocusEdit)
 KAVRO_IMPLEMENT_CLASS(TTestPanel)
@@ -112,38 +111,18 @@ void TTestLabel::DefineClass(TClassDefinition<TTestLabel>& c) {
 namespace forms_test {
 
 void FormsTest::SetUp() {
-  HeadlessTest::SetUp();
+  AppTest::SetUp();
   static const bool registered = [] {
     RegisterClasses({TFocusEdit::StaticClass(), TTestPanel::StaticClass(), TTestLabel::StaticClass()});
     return true;
   }();
   (void)registered;
-  FSavedApplication = Application;
-  Application = new TApplication(nullptr);
-  Application->Initialize();
   gFocusLog = &log;
 }
 
 void FormsTest::TearDown() {
   gFocusLog = nullptr;
-  delete Application;
-  Application = FSavedApplication;
-  HeadlessTest::TearDown();
-}
-
-void FormsTest::AppPump() {
-  Application->ProcessMessages();
-  platform::PresentNow();
-}
-
-void FormsTest::AppPress(unsigned vk, unsigned modifiers) {
-  Headless().InjectKeyPress(vk, modifiers);
-  AppPump();
-}
-
-void FormsTest::AppClick(POINT screen) {
-  Headless().InjectClick(screen.x, screen.y);
-  AppPump();
+  AppTest::TearDown();
 }
 
 TForm* FormsTest::NewForm(const std::string& name) {

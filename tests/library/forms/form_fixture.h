@@ -1,5 +1,5 @@
-// What the forms tests share: a fresh application per test whose message loop does the pumping
-// (so keys get the application's pre-processing), and controls that log their focus messages.
+// What the forms tests share: the application fixture of tests/support, and controls that log
+// their focus messages.
 #pragma once
 
 #include <string>
@@ -7,9 +7,8 @@
 
 #include "library/controls/custom_control.h"
 #include "library/controls/graphic_control.h"
-#include "library/forms/application.h"
 #include "library/forms/form.h"
-#include "tests/support/headless_test.h"
+#include "tests/support/app_test.h"
 
 // The test controls are named as classes in descriptions, so they live outside any namespace.
 
@@ -61,24 +60,17 @@ class TTestLabel : public TGraphicControl {
 
 namespace forms_test {
 
-class FormsTest : public kavro_test::HeadlessTest {
+class FormsTest : public kavro_test::AppTest {
  protected:
   void SetUp() override;
   void TearDown() override;
 
-  // Lets the application handle every message waiting, then shows the screen.
-  void AppPump();
-  void AppPress(unsigned vk, unsigned modifiers = 0);
-  void AppClick(POINT screen);
   // A form of the application with an edit at (x, y).
   TForm* NewForm(const std::string& name);
   TFocusEdit* NewEdit(TWinControl* parent, const std::string& name, int x, int y);
   TTestPanel* NewPanel(TWinControl* parent, const std::string& name, const TRect& bounds);
 
   std::vector<std::string> log;
-
- private:
-  TApplication* FSavedApplication = nullptr;
 };
 
 }  // namespace forms_test

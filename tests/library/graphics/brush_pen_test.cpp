@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "library/classes/class_definition.h"
 #include "library/graphics/brush.h"
 #include "library/graphics/pen.h"
@@ -85,15 +88,30 @@ TEST(BrushPen, AssignFromAnotherKindIsAnError) {
   EXPECT_THROW(pen.Assign(&brush), EConvertError);
 }
 
+std::vector<std::string> PublishedNames(const std::vector<TPropInfo>& properties) {
+  std::vector<std::string> names;
+  for (const TPropInfo& p : properties) names.push_back(p.Name);
+  return names;
+}
+
+// A new brush or pen stores nothing; a property set through the registry reaches the object and
+// is stored from then on.
 TEST(BrushPen, PublishedPropertiesAndDefaults) {
   TBrush brush;
   TPen pen;
+  EXPECT_EQ(PublishedNames(TBrush::StaticClass()->Properties()), (std::vector<std::string>{"Color", "Style"}));
+  EXPECT_EQ(PublishedNames(TPen::StaticClass()->Properties()),
+            (std::vector<std::string>{"Color", "Mode", "Style", "Width"}));
   for (const TPropInfo& p : TBrush::StaticClass()->Properties()) EXPECT_TRUE(p.IsDefaultValue(&brush)) << p.Name;
   for (const TPropInfo& p : TPen::StaticClass()->Properties()) EXPECT_TRUE(p.IsDefaultValue(&pen)) << p.Name;
-  EXPECT_EQ(TBrush::StaticClass()->Properties().size(), 2u);
-  EXPECT_EQ(TPen::StaticClass()->Properties().size(), 4u);
-  TBrush::StaticClass()->FindProperty("Style")->SetOrdinal(&brush, bsCross);
+  const TPropInfo* style = TBrush::StaticClass()->FindProperty("Style");
+  style->SetOrdinal(&brush, bsCross);
   EXPECT_EQ(brush.Style(), bsCross);
+  EXPECT_FALSE(style->IsDefaultValue(&brush));
+  const TPropInfo* width = TPen::StaticClass()->FindProperty("Width");
+  width->SetOrdinal(&pen, 3);
+  EXPECT_EQ(pen.Width(), 3);
+  EXPECT_FALSE(width->IsDefaultValue(&pen));
 }
 
 }  // namespace

@@ -57,11 +57,11 @@ TEST_F(CustomEditTest, TypingFiresOnChangeForEveryChange) {
 
 TEST_F(CustomEditTest, NoOnChangeWhileLoading) {
   RegisterClass(TTestEdit::StaticClass());
-  THostPanel form(nullptr);
+  TStandInForm form(nullptr);
   form.SetBounds(0, 0, 300, 200);
   form.SetParentWindow(host);
   ReadComponentFromText(&form,
-                        "object Host: THostPanel\n"
+                        "object Host: TStandInForm\n"
                         "  object Edit1: TTestEdit\n"
                         "    Text = 'loaded'\n"
                         "    MaxLength = 4\n"

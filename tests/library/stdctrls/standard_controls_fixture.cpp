@@ -1,7 +1,7 @@
 #include "tests/library/stdctrls/standard_controls_fixture.h"
 
 #include "library/classes/class_definition.h"
-#include "platform/core/system/platform_extensions.h"
+#include "tests/support/control_screen.h"
 
 namespace standard_controls_test {
 
@@ -22,10 +22,7 @@ void TTestRoot::DefineClass(TClassDefinition<TTestRoot>& c) {
 }
 
 void StandardControlsTest::SetUp() {
-  HeadlessTest::SetUp();
-  FSavedApplication = Application;
-  Application = new TApplication(nullptr);
-  Application->Initialize();
+  AppTest::SetUp();
   form = new TForm(Application);
   form->SetName("Form1");
   form->SetBounds(100, 100, 420, 340);
@@ -36,41 +33,8 @@ void StandardControlsTest::SetUp() {
   AppPump();
 }
 
-void StandardControlsTest::TearDown() {
-  delete Application;
-  Application = FSavedApplication;
-  HeadlessTest::TearDown();
-}
-
-void StandardControlsTest::AppPump() {
-  Application->ProcessMessages();
-  platform::PresentNow();
-}
-
-void StandardControlsTest::AppPress(unsigned vk, unsigned modifiers) {
-  Headless().InjectKeyPress(vk, modifiers);
-  AppPump();
-}
-
-void StandardControlsTest::AppClick(POINT screen) {
-  Headless().InjectClick(screen.x, screen.y);
-  AppPump();
-}
-
-void StandardControlsTest::AppType(const std::string& utf8) {
-  Headless().InjectText(utf8);
-  AppPump();
-}
-
-void StandardControlsTest::AppWheel(POINT screen, int delta) {
-  Headless().InjectMouseMove(screen.x, screen.y);
-  Headless().InjectWheel(screen.x, screen.y, delta);
-  AppPump();
-}
-
 POINT StandardControlsTest::ScreenPoint(TControl* control, int x, int y) {
-  const TPoint p = control->ClientToScreen(TPoint{x, y});
-  return POINT{p.X, p.Y};
+  return kavro_test::ScreenOf(control, x, y);
 }
 
 POINT StandardControlsTest::Centre(TControl* control) {

@@ -1,15 +1,13 @@
-// What the tests of the standard controls share: a fresh application whose message loop does the
-// pumping (so keys get the application's pre-processing: dialog keys and mnemonics), a shown form
-// to put the controls on, and a log of the events they fire.
+// What the tests of the standard controls share: the application fixture of tests/support, a shown
+// form to put the controls on, and a log of the events they fire.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "library/controls/custom_control.h"
-#include "library/forms/application.h"
 #include "library/forms/form.h"
-#include "tests/support/headless_test.h"
+#include "tests/support/app_test.h"
 
 namespace standard_controls_test {
 
@@ -44,17 +42,10 @@ class TTestRoot : public TCustomControl {
   static void DefineClass(TClassDefinition<TTestRoot>& c);
 };
 
-class StandardControlsTest : public kavro_test::HeadlessTest {
+class StandardControlsTest : public kavro_test::AppTest {
  protected:
   void SetUp() override;
-  void TearDown() override;
 
-  // Lets the application handle every message waiting, then shows the screen.
-  void AppPump();
-  void AppPress(unsigned vk, unsigned modifiers = 0);
-  void AppClick(POINT screen);
-  void AppType(const std::string& utf8);
-  void AppWheel(POINT screen, int delta);
   // A point of a control in screen coordinates (its client's for windowed controls).
   static POINT ScreenPoint(TControl* control, int x, int y);
   static POINT Centre(TControl* control);
@@ -71,9 +62,6 @@ class StandardControlsTest : public kavro_test::HeadlessTest {
 
   TForm* form = nullptr;  // 400 x 300 client area, shown, owned by the application
   TEventRecorder* events = nullptr;
-
- private:
-  TApplication* FSavedApplication = nullptr;
 };
 
 }  // namespace standard_controls_test

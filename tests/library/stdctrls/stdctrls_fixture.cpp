@@ -1,37 +1,11 @@
 #include "tests/library/stdctrls/stdctrls_fixture.h"
 
 #include "library/controls/control_publishing.h"
-#include "platform/controls/system_controls.h"
+#include "platform/controls/listbox/list_box.h"
 
-KAVRO_IMPLEMENT_CLASS(THostPanel)
 KAVRO_IMPLEMENT_CLASS(TTestEdit)
 KAVRO_IMPLEMENT_CLASS(TTestListBox)
 KAVRO_IMPLEMENT_CLASS(TEventLog)
-
-THostPanel::THostPanel(TComponent* AOwner) : TCustomControl(AOwner) {
-  SetControlStyle(ControlStyle() + TControlStyle{csAcceptsControls});
-}
-
-void THostPanel::DefineClass(TClassDefinition<THostPanel>& c) {
-  c.Method("EditChange", &THostPanel::EditChange);
-}
-
-void THostPanel::EditChange(TObject*) {
-  ++Changes;
-}
-
-bool THostPanel::SetFocusedControl(TWinControl* Control) {
-  if (Control == ActiveControl || Control == this) return true;
-  TWinControl* previous = ActiveControl;
-  ActiveControl = Control;
-  if (previous != nullptr) previous->Perform(CM_EXIT, 0, 0);
-  Control->Perform(CM_ENTER, 0, 0);
-  return true;
-}
-
-void THostPanel::DefocusControl(TWinControl* Control, bool) {
-  if (Control == ActiveControl) ActiveControl = nullptr;
-}
 
 void TTestEdit::DefineClass(TClassDefinition<TTestEdit>& c) {
   publish::edit::AutoSelect(c);
@@ -75,28 +49,11 @@ void TTestListBox::WndProc(TMessage& Message) {
 namespace stdctrls_test {
 
 void StdCtrlsTest::SetUp() {
-  HeadlessTest::SetUp();
-  RegisterSystemControlClasses();
-  WNDCLASS wc;
-  wc.lpfnWndProc = &DefWindowProc;
-  wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-  wc.lpszClassName = "KavroStdCtrlsTestHost";
-  WNDCLASS existing;
-  if (!GetClassInfo(nullptr, wc.lpszClassName, &existing)) RegisterClass(&wc);
-  host = CreateWindowEx(0, wc.lpszClassName, "host", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, 100, 100, 400, 300,
-                        nullptr, nullptr, nullptr, nullptr);
+  HostWindowTest::SetUp();
   SetActiveWindow(host);
-  owner = std::make_unique<TComponent>(nullptr);
   events = new TEventLog(owner.get());
-  panel = new THostPanel(owner.get());
-  panel->SetBounds(0, 0, 400, 300);
-  panel->SetParentWindow(host);
+  panel = NewStandInForm();
   Pump();
-}
-
-void StdCtrlsTest::TearDown() {
-  owner.reset();
-  HeadlessTest::TearDown();
 }
 
 TTestEdit* StdCtrlsTest::NewEdit(const TRect& bounds) {
@@ -116,17 +73,6 @@ TTestListBox* StdCtrlsTest::NewListBox(const TRect& bounds) {
   list->SetOnDblClick(TNotifyEvent(events, &TEventLog::DblClick));
   Pump();
   return list;
-}
-
-POINT StdCtrlsTest::ScreenOf(TWinControl* control, int x, int y) {
-  POINT p{x, y};
-  ClientToScreen(control->Handle(), &p);
-  return p;
-}
-
-std::uint32_t StdCtrlsTest::ScreenColor(TColor color) {
-  const COLORREF c = ColorToRGB(color);
-  return (GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c);
 }
 
 }  // namespace stdctrls_test

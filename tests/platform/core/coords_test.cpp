@@ -1,27 +1,21 @@
 // Coordinates: client and screen, mapping between windows, finding windows at a point.
 #include <gmock/gmock.h>
 
-#include "tests/support/headless_test.h"
-#include "tests/support/message_recorder.h"
+#include "tests/support/recorded_form_test.h"
 
 namespace {
 
-using kavro_test::HeadlessTest;
-using kavro_test::MessageRecorder;
+using kavro_test::RecordedFormTest;
 
-class Coords : public HeadlessTest {
+class Coords : public RecordedFormTest {
  protected:
-  MessageRecorder rec;
-  HWND top = nullptr;
+  Coords() : RecordedFormTest(WS_POPUP | WS_VISIBLE, RECT{100, 50, 500, 450}) {}
+  void AddChildren() override {
+    outer = Child("outer", RECT{20, 30, 220, 230}, form, WS_BORDER);
+    inner = Child("inner", RECT{5, 6, 55, 56}, outer);
+  }
   HWND outer = nullptr;
   HWND inner = nullptr;
-  void SetUp() override {
-    HeadlessTest::SetUp();
-    top = rec.Create("top", WS_POPUP | WS_VISIBLE, RECT{100, 50, 500, 450});
-    outer = rec.Create("outer", WS_CHILD | WS_VISIBLE | WS_BORDER, RECT{20, 30, 220, 230}, top);
-    inner = rec.Create("inner", WS_CHILD | WS_VISIBLE, RECT{5, 6, 55, 56}, outer);
-    Pump();
-  }
 };
 
 TEST_F(Coords, NestedChildrenMapThroughEveryOrigin) {
@@ -34,13 +28,13 @@ TEST_F(Coords, NestedChildrenMapThroughEveryOrigin) {
   GetWindowRect(inner, &r);
   EXPECT_EQ(r, (RECT{126, 87, 176, 137}));
   POINT pts[2] = {{0, 0}, {10, -10}};
-  const int packed = MapWindowPoints(inner, top, pts, 2);
+  const int packed = MapWindowPoints(inner, form, pts, 2);
   EXPECT_EQ(pts[0], (POINT{26, 37}));
   EXPECT_EQ(pts[1], (POINT{36, 27}));
   EXPECT_EQ(static_cast<short>(LOWORD(packed)), 26);
   EXPECT_EQ(static_cast<short>(HIWORD(packed)), 37);
   POINT back{26, 37};
-  EXPECT_EQ(static_cast<short>(LOWORD(MapWindowPoints(top, inner, &back, 1))), -26);
+  EXPECT_EQ(static_cast<short>(LOWORD(MapWindowPoints(form, inner, &back, 1))), -26);
   EXPECT_EQ(back, (POINT{0, 0}));
   POINT screen{0, 0};
   MapWindowPoints(inner, nullptr, &screen, 1);
@@ -51,7 +45,7 @@ TEST_F(Coords, WindowFromPointSkipsHiddenDisabledAndTransparentWindows) {
   const POINT inInner{130, 90};
   EXPECT_EQ(WindowFromPoint(inInner), inner);
   EXPECT_EQ(WindowFromPoint(POINT{120, 80}), outer);  // its border
-  EXPECT_EQ(WindowFromPoint(POINT{101, 51}), top);
+  EXPECT_EQ(WindowFromPoint(POINT{101, 51}), form);
   EXPECT_EQ(WindowFromPoint(POINT{10, 10}), nullptr);
   ShowWindow(inner, SW_HIDE);
   EXPECT_EQ(WindowFromPoint(inInner), outer);
@@ -68,13 +62,13 @@ TEST_F(Coords, WindowFromPointSkipsHiddenDisabledAndTransparentWindows) {
 
 TEST_F(Coords, SiblingsOnTopWinAndZOrderCanChange) {
   // A new child goes below its older siblings.
-  HWND high = rec.Create("high", WS_CHILD | WS_VISIBLE, RECT{300, 300, 390, 390}, top);
-  HWND low = rec.Create("low", WS_CHILD | WS_VISIBLE, RECT{250, 250, 350, 350}, top);
+  HWND high = rec.Create("high", WS_CHILD | WS_VISIBLE, RECT{300, 300, 390, 390}, form);
+  HWND low = rec.Create("low", WS_CHILD | WS_VISIBLE, RECT{250, 250, 350, 350}, form);
   const POINT overlap{100 + 320, 50 + 320};
   EXPECT_EQ(WindowFromPoint(overlap), high);
   SetWindowPos(low, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
   EXPECT_EQ(WindowFromPoint(overlap), low);
-  EXPECT_EQ(GetWindow(top, GW_CHILD), low);
+  EXPECT_EQ(GetWindow(form, GW_CHILD), low);
   SetWindowPos(low, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
   EXPECT_EQ(WindowFromPoint(overlap), high);
   SetWindowPos(low, high, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
@@ -84,15 +78,15 @@ TEST_F(Coords, SiblingsOnTopWinAndZOrderCanChange) {
 TEST_F(Coords, TopmostAndOwnedWindowsStayAbove) {
   HWND plain = rec.Create("plain", WS_POPUP | WS_VISIBLE, RECT{0, 0, 50, 50});
   HWND pinned = rec.Create("pinned", WS_POPUP | WS_VISIBLE, RECT{0, 0, 50, 50}, nullptr, WS_EX_TOPMOST);
-  HWND owned = rec.Create("owned", WS_POPUP | WS_VISIBLE, RECT{0, 0, 50, 50}, top);
+  HWND owned = rec.Create("owned", WS_POPUP | WS_VISIBLE, RECT{0, 0, 50, 50}, form);
   BringWindowToTop(plain);
   EXPECT_EQ(WindowFromPoint(POINT{10, 10}), pinned);
   SetWindowPos(pinned, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   EXPECT_EQ(GetWindowLong(pinned, GWL_EXSTYLE) & WS_EX_TOPMOST, 0);
-  BringWindowToTop(top);
+  BringWindowToTop(form);
   EXPECT_EQ(WindowFromPoint(POINT{10, 10}), owned);  // above its owner, which went to the top
   EXPECT_EQ(GetTopWindow(nullptr), owned);
-  EXPECT_EQ(GetWindow(owned, GW_HWNDNEXT), top);
+  EXPECT_EQ(GetWindow(owned, GW_HWNDNEXT), form);
   // Stay-on-top status reaches the backend, whose surface is remade with the flag.
   SetWindowPos(plain, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   const auto surfaces = Headless().SurfacesBottomToTop();

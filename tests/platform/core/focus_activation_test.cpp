@@ -2,28 +2,22 @@
 // and regaining the activation, focus leaving disabled, hidden and destroyed windows.
 #include <gmock/gmock.h>
 
-#include "tests/support/headless_test.h"
-#include "tests/support/message_recorder.h"
+#include "tests/support/recorded_form_test.h"
 
 namespace {
 
-using kavro_test::HeadlessTest;
-using kavro_test::MessageRecorder;
+using kavro_test::RecordedFormTest;
 using ::testing::ElementsAre;
 
-class FocusActivation : public HeadlessTest {
+class FocusActivation : public RecordedFormTest {
  protected:
-  MessageRecorder rec;
-  HWND form = nullptr;
+  FocusActivation() : RecordedFormTest(WS_OVERLAPPEDWINDOW | WS_VISIBLE, RECT{50, 50, 350, 250}) {}
+  void AddChildren() override {
+    a = Child("a", RECT{10, 10, 60, 30});
+    b = Child("b", RECT{10, 40, 60, 60});
+  }
   HWND a = nullptr;
   HWND b = nullptr;
-  void SetUp() override {
-    HeadlessTest::SetUp();
-    form = rec.Create("form", WS_OVERLAPPEDWINDOW | WS_VISIBLE, RECT{50, 50, 350, 250});
-    a = rec.Create("a", WS_CHILD | WS_VISIBLE, RECT{10, 10, 60, 30}, form);
-    b = rec.Create("b", WS_CHILD | WS_VISIBLE, RECT{10, 40, 60, 60}, form);
-    Pump();
-  }
 };
 
 TEST_F(FocusActivation, KillFocusComesBeforeSetFocusWithEachOther) {

@@ -2,27 +2,21 @@
 // and GetKeyState as of the message being handled.
 #include <gmock/gmock.h>
 
-#include "tests/support/headless_test.h"
-#include "tests/support/message_recorder.h"
+#include "tests/support/recorded_form_test.h"
 
 namespace {
 
-using kavro_test::HeadlessTest;
-using kavro_test::MessageRecorder;
+using kavro_test::RecordedFormTest;
 using ::testing::ElementsAre;
 
-class Keyboard : public HeadlessTest {
+class Keyboard : public RecordedFormTest {
  protected:
-  MessageRecorder rec;
-  HWND form = nullptr;
-  HWND edit = nullptr;
-  void SetUp() override {
-    HeadlessTest::SetUp();
-    form = rec.Create("form", WS_OVERLAPPEDWINDOW | WS_VISIBLE, RECT{100, 100, 400, 300});
-    edit = rec.Create("edit", WS_CHILD | WS_VISIBLE, RECT{10, 10, 110, 30}, form);
+  Keyboard() : RecordedFormTest(WS_OVERLAPPEDWINDOW | WS_VISIBLE, RECT{100, 100, 400, 300}) {}
+  void AddChildren() override {
+    edit = Child("edit", RECT{10, 10, 110, 30});
     SetFocus(edit);
-    Pump();
   }
+  HWND edit = nullptr;
 };
 
 TEST_F(Keyboard, TypedTextBecomesCharactersAfterItsKey) {

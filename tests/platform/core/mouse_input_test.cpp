@@ -2,26 +2,18 @@
 // activation on press and MA_NOACTIVATE, capture, disabled windows, the wheel.
 #include <gmock/gmock.h>
 
-#include "tests/support/headless_test.h"
-#include "tests/support/message_recorder.h"
+#include "tests/support/recorded_form_test.h"
 
 namespace {
 
-using kavro_test::HeadlessTest;
-using kavro_test::MessageRecorder;
+using kavro_test::RecordedFormTest;
 using ::testing::ElementsAre;
 
-class MouseInput : public HeadlessTest {
+class MouseInput : public RecordedFormTest {
  protected:
-  MessageRecorder rec;
-  HWND form = nullptr;
+  MouseInput() : RecordedFormTest(WS_POPUP | WS_VISIBLE, RECT{100, 100, 400, 300}) {}
+  void AddChildren() override { pad = Child("pad", RECT{20, 30, 120, 90}, form, 0, CS_DBLCLKS); }
   HWND pad = nullptr;
-  void SetUp() override {
-    HeadlessTest::SetUp();
-    form = rec.Create("form", WS_POPUP | WS_VISIBLE, RECT{100, 100, 400, 300});
-    pad = rec.Create("pad", WS_CHILD | WS_VISIBLE, RECT{20, 30, 120, 90}, form, 0, CS_DBLCLKS);
-    Pump();
-  }
   void Press(POINT p) {
     Headless().InjectMouseDown(p.x, p.y, backend::MouseButton::Left);
     Headless().InjectMouseUp(p.x, p.y, backend::MouseButton::Left);
