@@ -100,6 +100,35 @@ bool BrushSampler::At(int x, int y, std::uint32_t& out) const {
   return true;
 }
 
+void BrushSampler::PaintSpan(std::uint32_t* row, int x, int y, int n, PixelOp op) const {
+  const auto paint = [op](std::uint32_t& d, std::uint32_t p) { d = op.IsCopy() ? p : op.Apply(p, d); };
+  if (solidOnly_) {
+    for (int i = 0; i < n; ++i) paint(row[i], solid_);
+    return;
+  }
+  if (!brush_) return;
+  if (brush_->kind == BrushKind::Hatched) {
+    const std::uint8_t bits = kHatches[brush_->hatch][Wrap(y - origin_.y, 8)];
+    for (int i = 0, column = Wrap(x - origin_.x, 8); i < n; ++i, column = (column + 1) & 7) {
+      if (bits & (0x80 >> column)) {
+        paint(row[i], solid_);
+      } else if (opaque_) {
+        paint(row[i], back_);
+      }
+    }
+    return;
+  }
+  const PixelBuffer& p = brush_->pattern;
+  if (p.Width() == 0 || p.Height() == 0) return;
+  const std::uint32_t* pattern = p.Row(Wrap(y - origin_.y, p.Height()));
+  const int width = p.Width();
+  for (int i = 0, column = Wrap(x - origin_.x, width); i < n; ++i) {
+    const std::uint32_t v = pattern[column];
+    paint(row[i], brush_->monochromePattern ? (v ? back_ : fore_) : v);
+    if (++column == width) column = 0;
+  }
+}
+
 std::uint32_t PenPixel(const DeviceContext& dc, const PenImpl* pen) {
   return PixelFromColor(pen->dcColor ? dc.State().dcPenColor : pen->color);
 }
@@ -118,10 +147,7 @@ void FillTargetRect(DeviceContext& dc, const RECT& target, const BrushSampler& b
         FillPixels(row, n, solid);
         continue;
       }
-      for (int i = 0; i < n; ++i) {
-        std::uint32_t p;
-        if (brush.At(part.left + i, y, p)) row[i] = op.Apply(p, row[i]);
-      }
+      brush.PaintSpan(row, part.left, y, n, op);
     }
   });
 }

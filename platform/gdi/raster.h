@@ -53,6 +53,9 @@ class BrushSampler {
   std::uint32_t SolidPixel() const { return solid_; }
   // The colour at a target pixel; false where the brush leaves the pixel alone.
   bool At(int x, int y, std::uint32_t& out) const;
+  // Paints the n pixels of target row y from x on, as At and `op` would one by one; the brush's
+  // row is looked up once and its columns stepped through.
+  void PaintSpan(std::uint32_t* row, int x, int y, int n, PixelOp op) const;
 
  private:
   BrushSampler() = default;

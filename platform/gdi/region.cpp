@@ -148,10 +148,26 @@ void Region::Union(const RECT& r) {
 }
 
 void Region::Intersect(const Region& other) {
+  if (other.rects_.size() <= 1 && rects_.size() <= 1) {
+    IntersectSingle(other.rects_.empty() ? RECT{} : other.rects_.front());
+    return;
+  }
   rects_ = Combine(rects_, other.rects_, [](bool a, bool b) { return a && b; });
 }
 void Region::Intersect(const RECT& r) {
+  if (rects_.size() <= 1) {
+    IntersectSingle(r);
+    return;
+  }
   Intersect(Region(r));
+}
+
+// Clips are mostly one rectangle each, and so is the intersection of two: no bands to build.
+void Region::IntersectSingle(const RECT& r) {
+  if (rects_.empty()) return;
+  RECT& a = rects_.front();
+  a = RECT{std::max(a.left, r.left), std::max(a.top, r.top), std::min(a.right, r.right), std::min(a.bottom, r.bottom)};
+  if (a.right <= a.left || a.bottom <= a.top) rects_.clear();
 }
 
 void Region::Subtract(const Region& other) {

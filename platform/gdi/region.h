@@ -32,6 +32,9 @@ class Region {
   friend bool operator==(const Region& a, const Region& b);
 
  private:
+  // For a region of at most one rectangle.
+  void IntersectSingle(const RECT& r);
+
   std::vector<RECT> rects_;
 };
 

@@ -10,31 +10,41 @@ namespace gdi {
 
 namespace {
 
+// (s * a + d * (255 - a) + 127) / 255 for each channel, red and blue side by side in one word:
+// for t up to 255 * 255 + 127, t / 255 == (t + 1 + (t >> 8)) >> 8, and no lane carries into the next.
 std::uint32_t Blend(std::uint32_t dst, std::uint32_t src, unsigned a) {
   const unsigned na = 255 - a;
-  auto channel = [&](int shift) {
-    const unsigned s = (src >> shift) & 0xFF;
-    const unsigned d = (dst >> shift) & 0xFF;
-    return ((s * a + d * na + 127) / 255) << shift;
-  };
-  return channel(16) | channel(8) | channel(0);
+  std::uint32_t rb = (src & 0xFF00FF) * a + (dst & 0xFF00FF) * na + 0x7F007F;
+  std::uint32_t g = ((src >> 8) & 0xFF) * a + ((dst >> 8) & 0xFF) * na + 0x7F;
+  rb = ((rb + 0x010001 + ((rb >> 8) & 0xFF00FF)) >> 8) & 0xFF00FF;
+  g = ((g + 1 + (g >> 8)) >> 8) & 0xFF;
+  return rb | (g << 8);
+}
+
+// Blends one row of coverage onto pixels. A function of its own, with everything in locals: the
+// pixels are uint32_t and the coverage is bytes, either of which could otherwise alias the caller's
+// variables and make the compiler reload them for every pixel.
+void BlendRow(std::uint32_t* row, const std::uint8_t* coverage, int n, std::uint32_t color) {
+  for (int i = 0; i < n; ++i) {
+    const unsigned a = coverage[i];
+    if (a == 255) {
+      row[i] = color;
+    } else if (a != 0) {
+      row[i] = Blend(row[i], color, a);
+    }
+  }
 }
 
 void RenderGlyph(DeviceContext& dc, const text::Glyph& g, int x, int y, std::uint32_t color) {
   if (g.width <= 0 || g.height <= 0) return;
   PixelBuffer* buf = dc.Target();
-  ForEachClipped(dc, RECT{x, y, x + g.width, y + g.height}, [&](const RECT& part) {
+  const std::uint8_t* coverage = g.coverage.data();
+  const std::size_t pitch = static_cast<std::size_t>(g.pitch);
+  ForEachClipped(dc, RECT{x, y, x + g.width, y + g.height}, [=](const RECT& part) {
+    const int n = part.right - part.left;
     for (int py = part.top; py < part.bottom; ++py) {
-      const std::uint8_t* cov = g.coverage.data() + static_cast<std::size_t>(py - y) * g.pitch;
-      std::uint32_t* row = buf->Row(py);
-      for (int px = part.left; px < part.right; ++px) {
-        const unsigned a = cov[px - x];
-        if (a == 255) {
-          row[px] = color;
-        } else if (a != 0) {
-          row[px] = Blend(row[px], color, a);
-        }
-      }
+      BlendRow(buf->Row(py) + part.left, coverage + static_cast<std::size_t>(py - y) * pitch + (part.left - x), n,
+               color);
     }
   });
 }

@@ -1,6 +1,8 @@
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
 
+#include <algorithm>
+
 #include "platform/text/unicode.h"
 
 namespace text {
@@ -17,13 +19,28 @@ std::string ToUtf8(const icu::UnicodeString& s) {
   return out;
 }
 
+bool IsAscii(std::string_view s) {
+  return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// The root locale maps ASCII letters to ASCII letters and leaves every other ASCII byte alone.
+std::string MapAscii(std::string_view s, char from, char to) {
+  std::string out(s);
+  for (char& c : out) {
+    if (c >= from && c <= from + ('z' - 'a')) c = static_cast<char>(c - from + to);
+  }
+  return out;
+}
+
 }  // namespace
 
 std::string ToUpper(std::string_view s) {
+  if (IsAscii(s)) return MapAscii(s, 'a', 'A');
   return ToUtf8(FromUtf8(s).toUpper(icu::Locale::getRoot()));
 }
 
 std::string ToLower(std::string_view s) {
+  if (IsAscii(s)) return MapAscii(s, 'A', 'a');
   return ToUtf8(FromUtf8(s).toLower(icu::Locale::getRoot()));
 }
 

@@ -4,6 +4,8 @@
 #include <memory>
 #include <stdexcept>
 
+#include "platform/text/ascii_collation.h"
+#include "platform/text/collator.h"
 #include "platform/text/unicode.h"
 #include "platform/text/utf8.h"
 
@@ -33,20 +35,34 @@ int Compare(const icu::Collator& collator, std::string_view a, std::string_view 
 
 }  // namespace
 
-int CompareTextIgnoreCase(std::string_view a, std::string_view b) {
+int CollatorCompareIgnoreCase(std::string_view a, std::string_view b) {
   static const std::unique_ptr<icu::Collator> collator = CreateCollator(icu::Collator::SECONDARY);
   return Compare(*collator, a, b);
 }
 
-int CompareTextCase(std::string_view a, std::string_view b) {
+int CollatorCompareCase(std::string_view a, std::string_view b) {
   static const std::unique_ptr<icu::Collator> collator = CreateCollator(icu::Collator::TERTIARY);
   return Compare(*collator, a, b);
 }
 
+int CompareTextIgnoreCase(std::string_view a, std::string_view b) {
+  int result = 0;
+  if (AsciiCollation::Get().CompareIgnoreCase(a, b, result)) return result;
+  return CollatorCompareIgnoreCase(a, b);
+}
+
+int CompareTextCase(std::string_view a, std::string_view b) {
+  int result = 0;
+  if (AsciiCollation::Get().CompareCase(a, b, result)) return result;
+  return CollatorCompareCase(a, b);
+}
+
 bool StartsWithIgnoreCase(std::string_view s, std::string_view prefix) {
   if (prefix.empty()) return true;
+  bool result = false;
+  if (AsciiCollation::Get().StartsWithIgnoreCase(s, prefix, result)) return result;
   const std::size_t head = ByteOffsetOfCodePoint(s, CodePointCount(prefix));
-  return CompareTextIgnoreCase(s.substr(0, head), prefix) == 0;
+  return CollatorCompareIgnoreCase(s.substr(0, head), prefix) == 0;
 }
 
 }  // namespace text
