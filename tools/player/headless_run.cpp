@@ -16,7 +16,7 @@
 
 namespace {
 
-// Long enough for the first paints, the layout timers and a caret blink.
+// Time for the first paints and for the timers that a program starts with.
 constexpr int kSettleSteps = 20;
 constexpr std::uint64_t kSettleStepMs = 20;
 
