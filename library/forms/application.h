@@ -48,6 +48,8 @@ class TApplication : public TComponent, public TApplicationLink {
   // Ends Run once the messages before it are handled.
   void Terminate();
   bool Terminated() const { return FTerminated; }
+  // The exit code of the WM_QUIT that ended Run: what the program's main block returns.
+  int ExitCode() const { return FExitCode; }
 
   TCustomForm* MainForm() const { return FMainForm; }
   bool ShowMainForm() const { return FShowMainForm; }
@@ -121,6 +123,7 @@ class TApplication : public TComponent, public TApplicationLink {
   TCustomForm* FMainForm = nullptr;
   bool FShowMainForm = true;
   bool FTerminated = false;
+  int FExitCode = 0;
   bool FActive = false;
   bool FMinimized = false;
   std::vector<HWND> FMinimizedWindows;

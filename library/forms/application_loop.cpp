@@ -39,6 +39,7 @@ bool TApplication::ProcessMessage(MSG& msg) {
   if (!PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) return false;
   if (msg.message == WM_QUIT) {
     FTerminated = true;
+    FExitCode = static_cast<int>(msg.wParam);
     return true;
   }
   try {

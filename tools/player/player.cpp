@@ -100,19 +100,6 @@ class Player {
   }
 
  private:
-  void Pump() {
-    if (Application != nullptr) {
-      Application->ProcessMessages();
-    } else {
-      MSG msg;
-      while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&msg);
-        DispatchMessage(&msg);
-      }
-    }
-    platform::PresentNow();
-  }
-
   static void Arity(const std::vector<std::string>& words, std::size_t least, std::size_t most, const char* usage) {
     if (words.size() < least || words.size() > most) throw ScriptError(std::string("usage: ") + usage);
   }
@@ -181,7 +168,7 @@ class Player {
           FHeadless.InjectClick(p.X, p.Y, button);
         }
       }
-      Pump();
+      PlayerPump();
     } else if (command == "click-in") {
       Arity(words, 4, 5, "click-in NAME X Y [button]");
       auto* control = dynamic_cast<TControl*>(Component(words[1]));
@@ -190,7 +177,7 @@ class Player {
       const backend::MouseButton button = OptionalButton(words, 4);
       FHeadless.InjectMouseMove(p.X, p.Y);
       FHeadless.InjectClick(p.X, p.Y, button);
-      Pump();
+      PlayerPump();
     } else if (command == "key") {
       Arity(words, 2, 5, "key KEY [+shift] [+ctrl] [+alt]");
       const unsigned vk = PlayerKeyCode(words[1]);
@@ -208,26 +195,26 @@ class Player {
         }
       }
       FHeadless.InjectKeyPress(vk, modifiers);
-      Pump();
+      PlayerPump();
     } else if (command == "type") {
       const std::string text = RestAfterWords(line, 1);
       if (text.empty()) throw ScriptError("usage: type TEXT");
       FHeadless.InjectText(text);
-      Pump();
+      PlayerPump();
     } else if (command == "wait") {
       Arity(words, 2, 2, "wait MS");
       const int ms = ParseInt(words[1], "MS");
       if (ms < 0) throw ScriptError("MS must not be negative");
-      Pump();
+      PlayerPump();
       for (std::uint64_t left = static_cast<std::uint64_t>(ms); left > 0;) {
         const std::uint64_t step = std::min(left, kClockStep);
         FHeadless.AdvanceClock(step);
         left -= step;
-        Pump();
+        PlayerPump();
       }
     } else if (command == "pump") {
       Arity(words, 1, 1, "pump");
-      Pump();
+      PlayerPump();
     } else if (command == "screenshot") {
       const std::string file = RestAfterWords(line, 1);
       if (file.empty()) throw ScriptError("usage: screenshot FILE");
@@ -271,6 +258,19 @@ class Player {
 };
 
 }  // namespace
+
+void PlayerPump() {
+  if (Application != nullptr) {
+    Application->ProcessMessages();
+  } else {
+    MSG msg;
+    while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      TranslateMessage(&msg);
+      DispatchMessage(&msg);
+    }
+  }
+  platform::PresentNow();
+}
 
 int RunPlayerScript(const std::string& scriptText, std::ostream& out, std::ostream& err, const PlayerOptions& options) {
   auto* headless = dynamic_cast<backend::HeadlessBackend*>(&platform::CurrentBackend());

@@ -18,5 +18,9 @@ struct PlayerOptions {
 int RunPlayerScript(const std::string& scriptText, std::ostream& out, std::ostream& err,
                     const PlayerOptions& options = {});
 
+// Handles the messages waiting (through the application when there is one) and hands what was
+// drawn to the screen.
+void PlayerPump();
+
 // The virtual-key code of a script key name ("A", "7", "Return", "F5", ...); 0 when unknown.
 unsigned PlayerKeyCode(const std::string& name);

@@ -157,5 +157,12 @@ TEST_F(ApplicationTest, MinimizeHidesTheVisibleFormsAndRestoreBringsThemBack) {
   EXPECT_EQ(GetActiveWindow(), shown->Handle());
 }
 
+TEST_F(ApplicationTest, RunEndsWithTheExitCodeOfTheQuitMessage) {
+  PostQuitMessage(3);
+  Application->Run();
+  EXPECT_TRUE(Application->Terminated());
+  EXPECT_EQ(Application->ExitCode(), 3);
+}
+
 }  // namespace
 }  // namespace forms_test

@@ -1,5 +1,6 @@
-#include "demo/demo_player.h"
-
+// What the player knows of the pack's drop edit: its drop button as a target
+// (`click KavroDropEdit1.button`) and its own state in dumps. Linked into a program as an object,
+// it registers itself at start.
 #include "components/kavro_tools/kavro_tools.h"
 #include "tools/player/player_components.h"
 
@@ -10,9 +11,7 @@ std::string NameOf(Enum value) {
   return std::string(EnumInfoOf(value).Name(static_cast<int>(value)));
 }
 
-}  // namespace
-
-void RegisterDemoPlayerParts() {
+void RegisterDropEditPlayerParts() {
   RegisterPlayerPart("TKavroCustomDropEdit", "button", [](TComponent* c) {
     auto* edit = static_cast<TKavroCustomDropEdit*>(c);
     TDropSpeedButton* button = edit->DropButton();
@@ -36,3 +35,7 @@ void RegisterDemoPlayerParts() {
     json.Set("dropPosTop", edit->DropPosTop());
   });
 }
+
+[[maybe_unused]] const bool registered = (RegisterDropEditPlayerParts(), true);
+
+}  // namespace

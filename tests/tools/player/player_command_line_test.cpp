@@ -1,0 +1,49 @@
+// The player's options on a program's command line: what it takes, what it leaves to the program
+// and what it refuses.
+#include "tools/player/player_command_line.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Case {
+  std::vector<std::string> args;
+  bool valid;
+  bool headless;
+  std::string png;
+  std::string script;
+  std::string outDir;
+};
+
+TEST(PlayerCommandLine, TakesItsOptionsAndLeavesTheProgramsAlone) {
+  const Case cases[] = {
+      {{}, true, false, "", "", "."},
+      {{"--log"}, true, false, "", "", "."},
+      {{"--headless"}, true, true, "", "", "."},
+      {{"--headless", "--png", "a.png"}, true, true, "a.png", "", "."},
+      {{"--check", "--headless", "--png", "a.png"}, true, true, "a.png", "", "."},
+      {{"--headless", "--play", "t.script", "--out", "shots"}, true, true, "", "t.script", "shots"},
+      {{"--png", "a.png", "--headless"}, true, true, "a.png", "", "."},
+      {{"--png", "a.png"}, false, false, "", "", "."},
+      {{"--play", "t.script", "--out", "shots"}, false, false, "", "", "."},
+      {{"--headless", "--png"}, false, false, "", "", "."},
+      {{"--headless", "--play", ""}, false, false, "", "", "."},
+  };
+  for (const Case& c : cases) {
+    std::string joined;
+    for (const std::string& a : c.args) joined += " [" + a + "]";
+    std::string error;
+    const auto options = ParsePlayerCommandLine(c.args, &error);
+    ASSERT_EQ(options.has_value(), c.valid) << joined << ": " << error;
+    if (!options) {
+      EXPECT_FALSE(error.empty()) << joined;
+      continue;
+    }
+    EXPECT_EQ(options->headless, c.headless) << joined;
+    EXPECT_EQ(options->png, c.png) << joined;
+    EXPECT_EQ(options->script, c.script) << joined;
+    EXPECT_EQ(options->outDir, c.outDir) << joined;
+  }
+}
+
+}  // namespace
