@@ -1,16 +1,11 @@
 #include "tests/demo/demo_fixture.h"
 
-#include "platform/core/system/platform_extensions.h"
-
 namespace demo_test {
 
 void DemoTest::SetUp() {
-  HeadlessTest::SetUp();
+  AppTest::SetUp();
   static const bool registered = (RegisterDemoClasses(), true);
   (void)registered;
-  FSavedApplication = Application;
-  Application = new TApplication(nullptr);
-  Application->Initialize();
   Application->CreateForm(frmDropDemo);
   Application->CreateForm(frmDropEdit);
   main = frmDropDemo;
@@ -20,37 +15,9 @@ void DemoTest::SetUp() {
 }
 
 void DemoTest::TearDown() {
-  delete Application;
-  Application = FSavedApplication;
+  AppTest::TearDown();
   frmDropDemo = nullptr;
   frmDropEdit = nullptr;
-  HeadlessTest::TearDown();
-}
-
-void DemoTest::AppPump() {
-  Application->ProcessMessages();
-  platform::PresentNow();
-}
-
-void DemoTest::AppClick(POINT screen) {
-  Headless().InjectClick(screen.x, screen.y);
-  AppPump();
-}
-
-void DemoTest::AppPress(unsigned vk, unsigned modifiers) {
-  Headless().InjectKeyPress(vk, modifiers);
-  AppPump();
-}
-
-void DemoTest::AppType(const std::string& utf8) {
-  Headless().InjectText(utf8);
-  AppPump();
-}
-
-void DemoTest::AppWheel(POINT screen, int delta) {
-  Headless().InjectMouseMove(screen.x, screen.y);
-  Headless().InjectWheel(screen.x, screen.y, delta);
-  AppPump();
 }
 
 POINT DemoTest::ScreenPoint(TControl* control, int x, int y) {

@@ -3,35 +3,25 @@
 // own loop handles.
 #pragma once
 
-#include <string>
-
 #include "demo/KavroDropDemo1.h"
 #include "demo/KavroDropDemo2.h"
-#include "library/forms/application.h"
-#include "tests/support/headless_test.h"
+#include "tests/support/app_test.h"
 
 namespace demo_test {
 
-class DemoTest : public kavro_test::HeadlessTest {
+class DemoTest : public kavro_test::AppTest {
  protected:
   void SetUp() override;
   void TearDown() override;
 
-  void AppPump();
-  void AppClick(POINT screen);
+  using AppTest::AppClick;
   void AppClick(TControl* control) { AppClick(Centre(control)); }
-  void AppPress(unsigned vk, unsigned modifiers = 0);
-  void AppType(const std::string& utf8);
-  void AppWheel(POINT screen, int delta);
 
   static POINT ScreenPoint(TControl* control, int x, int y);
   static POINT Centre(TControl* control);
 
   TfrmDropDemo* main = nullptr;
   TfrmDropEdit* colours = nullptr;
-
- private:
-  TApplication* FSavedApplication = nullptr;
 };
 
 }  // namespace demo_test
