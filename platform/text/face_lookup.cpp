@@ -21,10 +21,10 @@ using PatternPtr = std::unique_ptr<FcPattern, PatternDeleter>;
 using FontSetPtr = std::unique_ptr<FcFontSet, FontSetDeleter>;
 using CharSetPtr = std::unique_ptr<FcCharSet, CharSetDeleter>;
 
-// Our own configuration rather than fontconfig's implicit global one, which is never freed.
+// Our own configurations rather than fontconfig's implicit global one, which is never freed.
 class FontconfigSession {
  public:
-  FontconfigSession() : config_(FcInitLoadConfigAndFonts()) {}
+  explicit FontconfigSession(FcConfig* config) : config_(config) {}
   ~FontconfigSession() {
     if (config_) FcConfigDestroy(config_);
   }
@@ -37,8 +37,42 @@ class FontconfigSession {
   FcConfig* config_;
 };
 
+// The system's font folders and caches and its rules for synthetic bold and italic, without the
+// dozens of alias and preference rules, whose parsing was most of the program's start-up. It
+// answers for families that are installed, which is what the platform's own substitution asks for;
+// anything else goes to the system's whole configuration.
+constexpr const char* kQuickConfiguration = R"(<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>
+  <dir>/usr/share/fonts</dir>
+  <dir>/usr/local/share/fonts</dir>
+  <dir prefix="xdg">fonts</dir>
+  <dir>~/.fonts</dir>
+  <cachedir>/var/cache/fontconfig</cachedir>
+  <cachedir prefix="xdg">fontconfig</cachedir>
+  <cachedir>~/.fontconfig</cachedir>
+  <include ignore_missing="yes">/etc/fonts/conf.d/90-synthetic.conf</include>
+</fontconfig>
+)";
+
+FcConfig* LoadQuickConfiguration() {
+  FcConfig* config = FcConfigCreate();
+  if (!config) return nullptr;
+  if (!FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(kQuickConfiguration), FcFalse) ||
+      !FcConfigBuildFonts(config)) {
+    FcConfigDestroy(config);
+    return nullptr;
+  }
+  return config;
+}
+
+FcConfig* QuickConfig() {
+  static const FontconfigSession session(LoadQuickConfiguration());
+  return session.Config();
+}
+
 FcConfig* Config() {
-  static const FontconfigSession session;
+  static const FontconfigSession session(FcInitLoadConfigAndFonts());
   return session.Config();
 }
 
@@ -50,8 +84,8 @@ PatternPtr StylePattern(int weight, bool italic) {
   return pattern;
 }
 
-void Prepare(FcPattern* pattern) {
-  FcConfigSubstitute(Config(), pattern, FcMatchPattern);
+void Prepare(FcConfig* config, FcPattern* pattern) {
+  FcConfigSubstitute(config, pattern, FcMatchPattern);
   FcDefaultSubstitute(pattern);
 }
 
@@ -81,17 +115,31 @@ std::optional<FaceLocation> LocationOf(const FcPattern* font, int weight, bool i
   return location;
 }
 
-}  // namespace
-
-std::optional<FaceLocation> FindFace(const std::string& family, int weight, bool italic) {
+std::optional<FaceLocation> MatchFace(FcConfig* config, const std::string& family, int weight, bool italic) {
   PatternPtr pattern = StylePattern(weight, italic);
-  if (!pattern || !Config()) return std::nullopt;
+  if (!pattern || !config) return std::nullopt;
   FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
-  Prepare(pattern.get());
+  Prepare(config, pattern.get());
   FcResult result = FcResultNoMatch;
-  PatternPtr match(FcFontMatch(Config(), pattern.get(), &result));
+  PatternPtr match(FcFontMatch(config, pattern.get(), &result));
   if (!match) return std::nullopt;
   return LocationOf(match.get(), weight, italic);
+}
+
+}  // namespace
+
+std::optional<FaceLocation> FindFaceBySystemRules(const std::string& family, int weight, bool italic) {
+  return MatchFace(Config(), family, weight, italic);
+}
+
+std::optional<FaceLocation> FindFace(const std::string& family, int weight, bool italic) {
+  if (auto quick = MatchFace(QuickConfig(), family, weight, italic)) {
+    if (FcStrCmpIgnoreCase(reinterpret_cast<const FcChar8*>(quick->family.c_str()),
+                           reinterpret_cast<const FcChar8*>(family.c_str())) == 0) {
+      return quick;
+    }
+  }
+  return FindFaceBySystemRules(family, weight, italic);
 }
 
 std::optional<FaceLocation> FindFallbackFace(char32_t cp, int weight, bool italic) {
@@ -100,7 +148,7 @@ std::optional<FaceLocation> FindFallbackFace(char32_t cp, int weight, bool itali
   if (!pattern || !wanted || !Config()) return std::nullopt;
   FcCharSetAddChar(wanted.get(), cp);
   FcPatternAddCharSet(pattern.get(), FC_CHARSET, wanted.get());
-  Prepare(pattern.get());
+  Prepare(Config(), pattern.get());
   FcResult result = FcResultNoMatch;
   FontSetPtr fonts(FcFontSort(Config(), pattern.get(), FcTrue, nullptr, &result));
   if (!fonts) return std::nullopt;
