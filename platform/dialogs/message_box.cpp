@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "platform/controls/button/button.h"
-#include "platform/core/system/platform_init.h"
 #include "platform/core/win_api.h"
 #include "platform/gdi/gdi_api.h"
 #include "platform/gdi/sys_colors.h"
