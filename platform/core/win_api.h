@@ -215,9 +215,8 @@ inline constexpr UINT ESB_DISABLE_BOTH = 0x0003;
 // System metrics (the colour scheme lives with the drawing layer: platform/gdi/sys_colors.h)
 int GetSystemMetrics(int index);
 
-// Sound, message box, clipboard, thread
+// Sound, clipboard, thread (the message box sits above the controls: platform/dialogs/message_box.h)
 BOOL MessageBeep(UINT type);
-int MessageBox(HWND owner, const char* text, const char* caption, UINT type);
 BOOL OpenClipboard(HWND owner);
 BOOL CloseClipboard();
 BOOL EmptyClipboard();

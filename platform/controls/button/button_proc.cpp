@@ -5,22 +5,18 @@
 #include "platform/controls/button/button.h"
 #include "platform/controls/button/button_state.h"
 #include "platform/controls/button/radio_group.h"
+#include "platform/controls/control_state.h"
+#include "platform/controls/parent_notify.h"
 #include "platform/core/win_api.h"
 
 namespace button {
 namespace {
 
 constexpr char kClassName[] = "Button";
-constexpr char kStateProp[] = "kavro.button.state";
+constexpr controls::ControlState<ButtonState> kState("kavro.button.state");
 
 DWORD StyleOf(HWND hwnd) {
   return static_cast<DWORD>(GetWindowLong(hwnd, GWL_STYLE));
-}
-
-void Notify(HWND hwnd, WORD code) {
-  HWND parent = GetParent(hwnd);
-  if (parent == nullptr) return;
-  SendMessage(parent, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(hwnd), code), reinterpret_cast<LPARAM>(hwnd));
 }
 
 void Redraw(HWND hwnd) {
@@ -56,7 +52,7 @@ void Click(HWND hwnd) {
     default:
       break;
   }
-  if (IsWindow(hwnd)) Notify(hwnd, BN_CLICKED);
+  if (IsWindow(hwnd)) controls::NotifyParent(hwnd, BN_CLICKED);
 }
 
 void CancelPress(HWND hwnd, ButtonState& s) {
@@ -169,19 +165,19 @@ LRESULT OnFocusChange(HWND hwnd, ButtonState& s, bool gained) {
   s.focused = gained;
   if (!gained) CancelPress(hwnd, s);
   Redraw(hwnd);
-  if (StyleOf(hwnd) & BS_NOTIFY) Notify(hwnd, gained ? BN_SETFOCUS : BN_KILLFOCUS);
+  if (StyleOf(hwnd) & BS_NOTIFY) controls::NotifyParent(hwnd, gained ? BN_SETFOCUS : BN_KILLFOCUS);
   return 0;
 }
 
 LRESULT ButtonProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   if (msg == WM_NCCREATE) {
-    SetProp(hwnd, kStateProp, new ButtonState);
+    kState.Attach(hwnd, std::make_unique<ButtonState>());
     return DefWindowProc(hwnd, msg, wParam, lParam);
   }
   ButtonState* s = StateOf(hwnd);
   if (s == nullptr) return DefWindowProc(hwnd, msg, wParam, lParam);
   if (msg == WM_NCDESTROY) {
-    delete static_cast<ButtonState*>(RemoveProp(hwnd, kStateProp));
+    kState.Free(hwnd);
     return DefWindowProc(hwnd, msg, wParam, lParam);
   }
 
@@ -204,7 +200,7 @@ LRESULT ButtonProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       if (groupBox) return 0;
       // With BS_NOTIFY the parent hears of a double click; otherwise it is one more press.
       if (StyleOf(hwnd) & BS_NOTIFY) {
-        Notify(hwnd, BN_DBLCLK);
+        controls::NotifyParent(hwnd, BN_DBLCLK);
         return 0;
       }
       return OnButtonDown(hwnd, *s);
@@ -272,7 +268,7 @@ LRESULT ButtonProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
 }  // namespace
 
 ButtonState* StateOf(HWND hwnd) {
-  return static_cast<ButtonState*>(GetProp(hwnd, kStateProp));
+  return kState.Find(hwnd);
 }
 
 DWORD KindOf(HWND hwnd) {

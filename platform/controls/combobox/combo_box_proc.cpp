@@ -16,8 +16,10 @@
 #include "platform/controls/combobox/combo_box_layout.h"
 #include "platform/controls/combobox/combo_box_paint.h"
 #include "platform/controls/combobox/combo_box_selection.h"
+#include "platform/controls/control_state.h"
 #include "platform/controls/edit/edit.h"
 #include "platform/controls/listbox/list_box.h"
+#include "platform/controls/parent_notify.h"
 #include "platform/core/win_api.h"
 #include "platform/gdi/gdi_api.h"
 
@@ -25,7 +27,7 @@ namespace combobox {
 namespace {
 
 constexpr char kClassName[] = "ComboBox";
-constexpr char kStateProp[] = "kavro.combobox.state";
+constexpr controls::ControlState<ComboBoxState> kState("kavro.combobox.state");
 
 POINT PointOf(LPARAM lParam) {
   return POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
@@ -48,11 +50,9 @@ void MeasureField(ComboBoxState& s) {
 }
 
 LRESULT OnCreate(HWND hwnd, const CREATESTRUCT& cs) {
-  auto state = std::make_unique<ComboBoxState>();
-  ComboBoxState& s = *state;
+  ComboBoxState& s = kState.Attach(hwnd, std::make_unique<ComboBoxState>());
   s.hwnd = hwnd;
   s.style = static_cast<DWORD>(cs.style);
-  SetProp(hwnd, kStateProp, state.release());
   s.fieldHeight = FontHeight(hwnd, nullptr) + 2;
   if (!CreateDropDown(s) || IsWindow(hwnd) == FALSE) return -1;
   if (IsOwnerDrawn(s)) {
@@ -467,7 +467,7 @@ LRESULT ComboBoxProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     return DefWindowProc(hwnd, msg, wParam, lParam);
   }
   if (msg == WM_NCDESTROY) {
-    delete static_cast<ComboBoxState*>(RemoveProp(hwnd, kStateProp));
+    kState.Free(hwnd);
     return DefWindowProc(hwnd, msg, wParam, lParam);
   }
   return Dispatch(*s, msg, wParam, lParam);
@@ -476,8 +476,7 @@ LRESULT ComboBoxProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
 }  // namespace
 
 ComboBoxState* StateOf(HWND hwnd) {
-  if (hwnd == nullptr) return nullptr;
-  return static_cast<ComboBoxState*>(GetProp(hwnd, kStateProp));
+  return kState.Find(hwnd);
 }
 
 bool IsDropDownList(const ComboBoxState& s) {
@@ -494,11 +493,7 @@ bool ItemsHaveText(const ComboBoxState& s) {
 }
 
 bool Notify(ComboBoxState& s, WORD code) {
-  HWND hwnd = s.hwnd;
-  HWND parent = GetParent(hwnd);
-  if (parent == nullptr) return true;
-  SendMessage(parent, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(hwnd), code), reinterpret_cast<LPARAM>(hwnd));
-  return IsWindow(hwnd) != FALSE;
+  return controls::NotifyParent(s.hwnd, code);
 }
 
 }  // namespace combobox

@@ -2,37 +2,34 @@
 // EditControl.
 #include <memory>
 #include <new>
-#include <unordered_map>
 
+#include "platform/controls/control_state.h"
 #include "platform/controls/edit/edit.h"
 #include "platform/controls/edit/edit_control.h"
 
 namespace edit {
 namespace {
 
-using Instances = std::unordered_map<HWND, std::shared_ptr<EditControl>>;
-
-Instances& Table() {
-  static Instances table;
-  return table;
-}
+// Shared, so that a message can hold its control while a notification destroys the window.
+using SharedControl = std::shared_ptr<EditControl>;
+constexpr controls::ControlState<SharedControl> kState("kavro.edit.state");
 
 LRESULT EditWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-  Instances& table = Table();
   if (msg == WM_CREATE) {
     const auto* cs = reinterpret_cast<const CREATESTRUCT*>(lParam);
-    table[hwnd] = std::make_shared<EditControl>(hwnd, cs ? *cs : CREATESTRUCT{});
+    kState.Attach(hwnd,
+                  std::make_unique<SharedControl>(std::make_shared<EditControl>(hwnd, cs ? *cs : CREATESTRUCT{})));
     return 0;
   }
-  const auto it = table.find(hwnd);
-  if (it == table.end()) return DefWindowProc(hwnd, msg, wParam, lParam);
+  SharedControl* attached = kState.Find(hwnd);
+  if (attached == nullptr) return DefWindowProc(hwnd, msg, wParam, lParam);
   if (msg == WM_NCDESTROY) {
-    it->second->Detach();
-    table.erase(it);
+    (*attached)->Detach();
+    kState.Free(hwnd);
     return DefWindowProc(hwnd, msg, wParam, lParam);
   }
   // Held for the message: a notification may destroy the window while its handler runs.
-  const std::shared_ptr<EditControl> control = it->second;
+  const SharedControl control = *attached;
   try {
     return control->Handle(msg, wParam, lParam);
   } catch (const std::bad_alloc&) {

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "platform/controls/edit/edit.h"
+#include "platform/controls/parent_notify.h"
 #include "platform/gdi/gdi_api.h"
 #include "platform/text/utf8.h"
 
@@ -160,10 +161,8 @@ void EditControl::SetFormattingRect(const RECT& rect, bool redraw) {
 }
 
 bool EditControl::Notify(WORD code) {
-  if (!alive_) return false;
-  const HWND parent = GetParent(hwnd_);
-  if (parent) SendMessage(parent, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(hwnd_), code), reinterpret_cast<LPARAM>(hwnd_));
-  return alive_ && IsWindow(hwnd_);
+  // After WM_NCDESTROY the handle may already name another window.
+  return alive_ && controls::NotifyParent(hwnd_, code) && alive_;
 }
 
 void EditControl::TextChanged(const ChangeOutcome& outcome) {

@@ -5,11 +5,13 @@
 #include <memory>
 #include <new>
 
+#include "platform/controls/control_state.h"
 #include "platform/controls/listbox/list_box.h"
 #include "platform/controls/listbox/list_box_input.h"
 #include "platform/controls/listbox/list_box_paint.h"
 #include "platform/controls/listbox/list_box_selection.h"
 #include "platform/controls/listbox/list_box_view.h"
+#include "platform/controls/parent_notify.h"
 #include "platform/controls/scrollbar/scroll_bar.h"
 #include "platform/core/win_api.h"
 #include "platform/gdi/gdi_api.h"
@@ -18,7 +20,7 @@ namespace listbox {
 namespace {
 
 constexpr char kClassName[] = "ListBox";
-constexpr char kStateProp[] = "kavro.listbox.state";
+constexpr controls::ControlState<ListBoxState> kState("kavro.listbox.state");
 
 ListItems::Kind KindFor(DWORD style) {
   bool ownerDraw = (style & (LBS_OWNERDRAWFIXED | LBS_OWNERDRAWVARIABLE)) != 0;
@@ -72,14 +74,12 @@ void MeasureOwnerDrawnItems(ListBoxState& s) {
 LRESULT OnCreate(HWND hwnd, const CREATESTRUCT& cs) {
   DWORD style = static_cast<DWORD>(cs.style);
   ListItems::Kind kind = KindFor(style);
-  auto state = std::make_unique<ListBoxState>(kind);
-  ListBoxState& s = *state;
+  ListBoxState& s = kState.Attach(hwnd, std::make_unique<ListBoxState>(kind));
   s.hwnd = hwnd;
   s.style = style;
   s.mode = ModeFor(style, kind);
   s.ownerDraw = (style & (LBS_OWNERDRAWFIXED | LBS_OWNERDRAWVARIABLE)) != 0;
   s.redraw = (style & LBS_NOREDRAW) == 0;
-  SetProp(hwnd, kStateProp, state.release());
   s.itemHeight = FontItemHeight(s);
   if (s.ownerDraw) {
     MeasureOwnerDrawnItems(s);
@@ -487,14 +487,14 @@ LRESULT Dispatch(ListBoxState& s, UINT msg, WPARAM wParam, LPARAM lParam) {
 
 LRESULT ListBoxProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   if (msg == WM_CREATE) return OnCreate(hwnd, *reinterpret_cast<const CREATESTRUCT*>(lParam));
-  auto* s = static_cast<ListBoxState*>(GetProp(hwnd, kStateProp));
+  ListBoxState* s = kState.Find(hwnd);
   if (s == nullptr) return DefWindowProc(hwnd, msg, wParam, lParam);
   if (msg == WM_DESTROY) {
     OnDestroy(*s);
     return DefWindowProc(hwnd, msg, wParam, lParam);
   }
   if (msg == WM_NCDESTROY) {
-    delete static_cast<ListBoxState*>(RemoveProp(hwnd, kStateProp));
+    kState.Free(hwnd);
     return DefWindowProc(hwnd, msg, wParam, lParam);
   }
   return Dispatch(*s, msg, wParam, lParam);
@@ -503,17 +503,13 @@ LRESULT ListBoxProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
 }  // namespace
 
 ListBoxState* StateOf(HWND hwnd) {
-  return static_cast<ListBoxState*>(GetProp(hwnd, kStateProp));
+  return kState.Find(hwnd);
 }
 
 bool Notify(ListBoxState& s, WORD code) {
   bool always = code == LBN_SETFOCUS || code == LBN_KILLFOCUS || code == LBN_ERRSPACE;
   if (!always && (s.style & LBS_NOTIFY) == 0) return true;
-  HWND hwnd = s.hwnd;
-  HWND parent = GetParent(hwnd);
-  if (parent == nullptr) return true;
-  SendMessage(parent, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(hwnd), code), reinterpret_cast<LPARAM>(hwnd));
-  return IsWindow(hwnd) != FALSE;
+  return controls::NotifyParent(s.hwnd, code);
 }
 
 }  // namespace listbox

@@ -1,5 +1,8 @@
 // The tab control's window procedure: selection by mouse and keyboard with the parent's consent,
 // focus, fonts, geometry messages. Items are handled in tab_items.cpp, drawing in tab_paint.cpp.
+#include <memory>
+
+#include "platform/controls/control_state.h"
 #include "platform/controls/tabcontrol/tab_control.h"
 #include "platform/controls/tabcontrol/tab_items.h"
 #include "platform/controls/tabcontrol/tab_state.h"
@@ -8,7 +11,7 @@
 namespace tabcontrol {
 namespace {
 
-constexpr char kStateProp[] = "kavro.tabcontrol.state";
+constexpr controls::ControlState<TabState> kState("kavro.tabcontrol.state");
 
 DWORD StyleOf(HWND hwnd) {
   return static_cast<DWORD>(GetWindowLong(hwnd, GWL_STYLE));
@@ -149,13 +152,13 @@ LRESULT OnPaint(HWND hwnd, TabState& s) {
 
 LRESULT TabControlProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   if (msg == WM_NCCREATE) {
-    SetProp(hwnd, kStateProp, new TabState);
+    kState.Attach(hwnd, std::make_unique<TabState>());
     return DefWindowProc(hwnd, msg, wParam, lParam);
   }
   TabState* s = StateOf(hwnd);
   if (s == nullptr) return DefWindowProc(hwnd, msg, wParam, lParam);
   if (msg == WM_NCDESTROY) {
-    delete static_cast<TabState*>(RemoveProp(hwnd, kStateProp));
+    kState.Free(hwnd);
     return DefWindowProc(hwnd, msg, wParam, lParam);
   }
 
@@ -232,7 +235,7 @@ LRESULT TabControlProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
 }  // namespace
 
 TabState* StateOf(HWND hwnd) {
-  return static_cast<TabState*>(GetProp(hwnd, kStateProp));
+  return kState.Find(hwnd);
 }
 
 }  // namespace tabcontrol

@@ -1,11 +1,15 @@
-// MessageBox: a modal, captioned window of its own class. Its buttons are drawn by the box itself
-// (no child windows), so mouse and keys are handled in one procedure. While it runs, every other
-// top-level window of the application is disabled and a nested message loop turns.
+// MessageBox: a modal, captioned window of its own class that draws its text and icon, with a row
+// of "Button" children below. The dialog navigation moves the focus between them (Tab, arrows) and
+// the default frame follows the focus, so Return answers the focused button. While the box runs,
+// every other top-level window of the application is disabled and a nested message loop turns.
+#include "platform/dialogs/message_box.h"
+
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
-#include "platform/core/system/platform_init.h"
+#include "platform/controls/button/button.h"
 #include "platform/core/win_api.h"
 #include "platform/gdi/gdi_api.h"
 #include "platform/gdi/sys_colors.h"
@@ -24,6 +28,7 @@ struct Button {
   int id;
   const char* label;
   RECT rect;
+  HWND hwnd = nullptr;
 };
 
 struct BoxState {
@@ -32,9 +37,7 @@ struct BoxState {
   std::vector<Button> buttons;
   RECT textRect{};
   int icon = 0;  // IDI_ id, 0 for none
-  int focus = 0;
-  int pressed = -1;        // the button held down by the mouse
-  bool pressedIn = false;  // the pointer is still over it
+  HWND defaultButton = nullptr;
   int result = 0;
 };
 
@@ -121,71 +124,57 @@ void PaintBox(HWND hwnd, BoxState& s) {
   SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
   RECT text = s.textRect;
   DrawText(dc, s.text.c_str(), -1, &text, kTextFormat);
-  for (int i = 0; i < static_cast<int>(s.buttons.size()); ++i) {
-    const Button& b = s.buttons[static_cast<std::size_t>(i)];
-    RECT r = b.rect;
-    const bool focused = i == s.focus;
-    if (focused) {
-      // The default button's extra dark frame.
-      FrameRect(dc, &r, GetSysColorBrush(COLOR_WINDOWFRAME));
-      InflateRect(&r, -1, -1);
-    }
-    const bool down = i == s.pressed && s.pressedIn;
-    DrawFrameControl(dc, &r, DFC_BUTTON, DFCS_BUTTONPUSH | (down ? DFCS_PUSHED : 0));
-    RECT label = r;
-    if (down) OffsetRect(&label, 1, 1);
-    SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
-    DrawText(dc, b.label, -1, &label, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-    if (focused) {
-      RECT focus = r;
-      InflateRect(&focus, -4, -4);
-      DrawFocusRect(dc, &focus);
-    }
-  }
   SelectObject(dc, oldFont);
   EndPaint(hwnd, &ps);
 }
 
-int ButtonAt(const BoxState& s, LPARAM lParam) {
-  const POINT p{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-  for (int i = 0; i < static_cast<int>(s.buttons.size()); ++i) {
-    if (PtInRect(&s.buttons[static_cast<std::size_t>(i)].rect, p)) return i;
+void CreateButtons(HWND box, BoxState& s) {
+  const auto font = reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT));
+  for (Button& b : s.buttons) {
+    const bool first = &b == &s.buttons.front();
+    // One group, so that the arrows go round all of them.
+    const DWORD style = WS_CHILD | WS_VISIBLE | WS_TABSTOP | (first ? WS_GROUP | BS_DEFPUSHBUTTON : BS_PUSHBUTTON);
+    b.hwnd = CreateWindowEx(0, "Button", b.label, style, b.rect.left, b.rect.top, b.rect.right - b.rect.left,
+                            b.rect.bottom - b.rect.top, box, reinterpret_cast<void*>(static_cast<std::intptr_t>(b.id)),
+                            nullptr, nullptr);
+    // Tab and the arrows go in sibling order, which is to be the order on the screen.
+    SetWindowPos(b.hwnd, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    SendMessage(b.hwnd, WM_SETFONT, font, FALSE);
   }
-  return -1;
+  s.defaultButton = s.buttons.front().hwnd;
+}
+
+const Button* ButtonOf(const BoxState& s, HWND hwnd) {
+  for (const Button& b : s.buttons) {
+    if (b.hwnd == hwnd) return &b;
+  }
+  return nullptr;
+}
+
+// A button takes the focus itself when pressed, and the dialog navigation moves it on Tab and the
+// arrows; the default frame goes with it.
+void FollowFocus(BoxState& s) {
+  const HWND focus = GetFocus();
+  if (focus == s.defaultButton || !ButtonOf(s, focus)) return;
+  SendMessage(s.defaultButton, BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
+  SendMessage(focus, BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
+  s.defaultButton = focus;
 }
 
 void Finish(BoxState& s, int result) {
   if (result) s.result = result;
 }
 
-void MoveFocus(HWND hwnd, BoxState& s, int by) {
-  const int n = static_cast<int>(s.buttons.size());
-  s.focus = ((s.focus + by) % n + n) % n;
-  InvalidateRect(hwnd, nullptr, TRUE);
-}
-
-LRESULT OnKey(HWND hwnd, BoxState& s, WPARAM vk) {
-  switch (vk) {
-    case VK_RETURN:
-    case VK_SPACE:
-      Finish(s, s.buttons[static_cast<std::size_t>(s.focus)].id);
-      return 0;
-    case VK_ESCAPE:
-      Finish(s, CancelAnswer(s));
-      return 0;
-    case VK_TAB:
-      MoveFocus(hwnd, s, GetKeyState(VK_SHIFT) < 0 ? -1 : 1);
-      return 0;
-    case VK_LEFT:
-    case VK_UP:
-      MoveFocus(hwnd, s, -1);
-      return 0;
-    case VK_RIGHT:
-    case VK_DOWN:
-      MoveFocus(hwnd, s, 1);
-      return 0;
-    default:
-      return 0;
+// A button's click names its own id; the dialog navigation sends IDOK for Return (the default
+// button's answer) and IDCANCEL for Escape, without a window.
+void OnCommand(BoxState& s, WPARAM wParam, LPARAM lParam) {
+  const int id = LOWORD(wParam);
+  if (lParam != 0) {
+    if (HIWORD(wParam) == BN_CLICKED) Finish(s, id);
+  } else if (id == IDOK) {
+    if (const Button* b = ButtonOf(s, s.defaultButton)) Finish(s, b->id);
+  } else if (id == IDCANCEL) {
+    Finish(s, CancelAnswer(s));
   }
 }
 
@@ -196,42 +185,12 @@ LRESULT BoxProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_PAINT:
       PaintBox(hwnd, *s);
       return 0;
-    case WM_KEYDOWN:
-      return OnKey(hwnd, *s, wParam);
-    case WM_GETDLGCODE:
-      return DLGC_WANTALLKEYS;
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK:
-      s->pressed = ButtonAt(*s, lParam);
-      s->pressedIn = s->pressed >= 0;
-      if (s->pressed >= 0) {
-        s->focus = s->pressed;
-        SetCapture(hwnd);
-        InvalidateRect(hwnd, nullptr, TRUE);
-      }
+    case WM_COMMAND:
+      OnCommand(*s, wParam, lParam);
       return 0;
-    case WM_MOUSEMOVE:
-      if (s->pressed >= 0) {
-        const bool in = ButtonAt(*s, lParam) == s->pressed;
-        if (in != s->pressedIn) {
-          s->pressedIn = in;
-          InvalidateRect(hwnd, nullptr, TRUE);
-        }
-      }
-      return 0;
-    case WM_LBUTTONUP: {
-      const int pressed = s->pressed;
-      const bool click = pressed >= 0 && ButtonAt(*s, lParam) == pressed;
-      s->pressed = -1;
-      s->pressedIn = false;
-      if (GetCapture() == hwnd) ReleaseCapture();
-      InvalidateRect(hwnd, nullptr, TRUE);
-      if (click) Finish(*s, s->buttons[static_cast<std::size_t>(pressed)].id);
-      return 0;
-    }
-    case WM_CAPTURECHANGED:
-      s->pressed = -1;
-      s->pressedIn = false;
+    case WM_SETFOCUS:
+      // The box itself takes no keys: they go to its default button.
+      if (s->defaultButton) SetFocus(s->defaultButton);
       return 0;
     case WM_CLOSE:
       Finish(*s, CancelAnswer(*s));
@@ -276,6 +235,7 @@ std::vector<HWND> DisableOtherWindows() {
 }  // namespace
 
 int MessageBox(HWND owner, const char* text, const char* caption, UINT type) {
+  RegisterButtonClass();
   RegisterBoxClass();
   const HWND root = owner && IsWindow(owner) ? GetAncestor(owner, GA_ROOT) : nullptr;
   BoxState state;
@@ -300,8 +260,9 @@ int MessageBox(HWND owner, const char* text, const char* caption, UINT type) {
                             outerSize.cy, root, nullptr, nullptr, nullptr);
   if (box) {
     SetWindowLongPtr(box, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&state));
+    CreateButtons(box, state);
     ShowWindow(box, SW_SHOW);
-    SetFocus(box);
+    SetFocus(state.defaultButton);
     MessageBeep(type & MB_ICONMASK);
     MSG msg;
     while (!state.result && IsWindow(box)) {
@@ -311,8 +272,11 @@ int MessageBox(HWND owner, const char* text, const char* caption, UINT type) {
         break;
       }
       if (got < 0) break;
-      TranslateMessage(&msg);
-      DispatchMessage(&msg);
+      if (!IsDialogMessage(box, &msg)) {
+        TranslateMessage(&msg);
+        DispatchMessage(&msg);
+      }
+      if (IsWindow(box)) FollowFocus(state);
     }
   }
   for (HWND h : disabled) {
