@@ -55,3 +55,14 @@ void TControlCanvas::FreeDeviceContexts() {
     if (canvas->LockCount() == 0) canvas->FreeHandle();
   }
 }
+
+TControlCanvas::TPaintScope::TPaintScope(TControlCanvas& canvas, HDC DC) : FCanvas(canvas) {
+  FCanvas.FreeHandle();
+  FCanvas.Lock();
+  FCanvas.SetHandle(DC);
+}
+
+TControlCanvas::TPaintScope::~TPaintScope() {
+  FCanvas.SetHandle(nullptr);
+  FCanvas.Unlock();
+}

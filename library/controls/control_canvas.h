@@ -21,6 +21,19 @@ class TControlCanvas : public TCanvas {
   // Every control canvas gives back its own context, unless it is locked.
   static void FreeDeviceContexts();
 
+  // Lends the canvas a paint context for a scope: a context of its own goes back first (it must
+  // not stand in for the paint context), and the lock keeps FreeDeviceContexts off meanwhile.
+  class TPaintScope {
+   public:
+    TPaintScope(TControlCanvas& canvas, HDC DC);
+    ~TPaintScope();
+    TPaintScope(const TPaintScope&) = delete;
+    TPaintScope& operator=(const TPaintScope&) = delete;
+
+   private:
+    TControlCanvas& FCanvas;
+  };
+
  protected:
   void CreateHandle() override;
 
