@@ -116,9 +116,11 @@ void TControl::Dispatch(TMessage& Message) {
 
 void TControl::Inherited(TMessage& Message) {
   const TMessageTable* running = message_dispatch::RunningTable(this, Message.Msg);
+  // Without a running handler there is no class to go on from: falling through to DefaultHandler
+  // would skip every ancestor's handler unnoticed.
   if (!running) {
-    DefaultHandler(Message);
-    return;
+    throw EInvalidOperation(
+        Format("%s: Inherited called for message %d outside a handler of it", {ClassName(), Message.Msg}));
   }
   DispatchFrom(running->Parent(), Message);
 }
