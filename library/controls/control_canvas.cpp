@@ -56,13 +56,13 @@ void TControlCanvas::FreeDeviceContexts() {
   }
 }
 
-TControlCanvas::TPaintScope::TPaintScope(TControlCanvas& canvas, HDC DC) : FCanvas(canvas) {
+TControlCanvas::TContextScope::TContextScope(TControlCanvas& canvas, HDC DC) : FCanvas(canvas) {
   FCanvas.FreeHandle();
   FCanvas.Lock();
   FCanvas.SetHandle(DC);
 }
 
-TControlCanvas::TPaintScope::~TPaintScope() {
+TControlCanvas::TContextScope::~TContextScope() {
   FCanvas.SetHandle(nullptr);
   FCanvas.Unlock();
 }

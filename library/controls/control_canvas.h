@@ -21,14 +21,15 @@ class TControlCanvas : public TCanvas {
   // Every control canvas gives back its own context, unless it is locked.
   static void FreeDeviceContexts();
 
-  // Lends the canvas a paint context for a scope: a context of its own goes back first (it must
-  // not stand in for the paint context), and the lock keeps FreeDeviceContexts off meanwhile.
-  class TPaintScope {
+  // Lends the canvas a context for a scope (the paint context, or a screen context to measure on):
+  // a context of its own goes back first, as it must not stand in for the lent one, and the lock
+  // keeps FreeDeviceContexts off meanwhile.
+  class TContextScope {
    public:
-    TPaintScope(TControlCanvas& canvas, HDC DC);
-    ~TPaintScope();
-    TPaintScope(const TPaintScope&) = delete;
-    TPaintScope& operator=(const TPaintScope&) = delete;
+    TContextScope(TControlCanvas& canvas, HDC DC);
+    ~TContextScope();
+    TContextScope(const TContextScope&) = delete;
+    TContextScope& operator=(const TContextScope&) = delete;
 
    private:
     TControlCanvas& FCanvas;

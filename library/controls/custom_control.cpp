@@ -13,7 +13,7 @@ TCustomControl::~TCustomControl() {
 }
 
 void TCustomControl::PaintWindow(HDC DC) {
-  const TControlCanvas::TPaintScope scope(*FCanvas, DC);
+  const TControlCanvas::TContextScope scope(*FCanvas, DC);
   FControlState.Include(csCustomPaint);
   try {
     Paint();

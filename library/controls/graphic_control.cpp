@@ -19,6 +19,6 @@ TGraphicControl::~TGraphicControl() {
 void TGraphicControl::WMPaint(TMessage& Message) {
   // Painted only by the parent, on the context it passes.
   if (!Message.WParam || FWidth <= 0 || FHeight <= 0) return;
-  const TControlCanvas::TPaintScope scope(*FCanvas, reinterpret_cast<HDC>(Message.WParam));
+  const TControlCanvas::TContextScope scope(*FCanvas, reinterpret_cast<HDC>(Message.WParam));
   Paint();
 }

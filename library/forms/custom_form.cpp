@@ -234,7 +234,7 @@ void TCustomForm::GetChildren(const std::function<void(TComponent*)>& proc, TCom
 // --- Painting and events -----------------------------------------------------------------------
 
 void TCustomForm::PaintWindow(HDC DC) {
-  const TControlCanvas::TPaintScope scope(*FCanvas, DC);
+  const TControlCanvas::TContextScope scope(*FCanvas, DC);
   Paint();
 }
 
