@@ -3,7 +3,8 @@
 // the application supplies (OnWantForm) under or above itself and follows it until it closes.
 //
 // Parts: drop_edit.cpp (creation, window style, properties), drop_edit_layout.cpp (buttons and
-// formatting rectangle), drop_edit_paint.cpp (erase and paint, focus, design-time preview),
+// formatting rectangle), drop_edit_paint.cpp (erase and paint, relayout on size, font and text),
+// drop_edit_focus.cpp (entry, exit, caret on focus), drop_edit_wndproc.cpp (design-time preview),
 // drop_cycle.cpp (WantForm, DropDown, ShowForm, SubFormClose, CloseForm), drop_edit_keys.cpp.
 #pragma once
 

@@ -1,7 +1,5 @@
-// Erasing and painting without flicker of the buttons, the focus handlers, and the design-time
-// preview of the drop.
-#include <string>
-
+// Erasing and painting without flicker of the buttons, and the messages that lay the edit out
+// again (size, font, text) or change its dialog code.
 #include "components/kavro_tools/drop_edit.h"
 #include "components/kavro_tools/drop_speed_button.h"
 #include "components/kavro_tools/spin_button.h"
@@ -9,18 +7,8 @@
 
 namespace {
 
-constexpr UINT_PTR kPreviewTimer = 1;
-constexpr UINT kPreviewMs = 1500;
 // What a held spin button keeps out of a text-only repaint at the right of the text area.
 constexpr int kSpinPressedCut = 15;
-
-int CodePointCount(const std::string& text) {
-  int count = 0;
-  for (unsigned char c : text) {
-    if ((c & 0xC0) != 0x80) ++count;
-  }
-  return count;
-}
 
 }  // namespace
 
@@ -87,78 +75,4 @@ void TKavroCustomDropEdit::WMPaint(TMessage& Message) {
     FSpinPending = false;
   }
   FTextRepaint = false;
-}
-
-// --- Focus -------------------------------------------------------------------------------------
-
-void TKavroCustomDropEdit::CMEnter(TMessage& Message) {
-  TControlGuard guard(this);
-  if (FDropDownOn.Contains(DropOnGetFocus) && (!FDropButton || FDropButton->Enabled()) && !IsDropped()) {
-    DropDown(nullptr);
-    if (!guard.Alive()) return;
-  }
-  Inherited(Message);
-}
-
-void TKavroCustomDropEdit::CMExit(TMessage& Message) {
-  if (FButtonShow == btnShowFocus) {
-    UpdateLayout();
-    FTextRepaint = false;
-  }
-  Inherited(Message);
-}
-
-void TKavroCustomDropEdit::WMSetFocus(TMessage& Message) {
-  TControlGuard guard(this);
-  Inherited(Message);
-  if (!guard.Alive()) return;
-  FSpinRepaint = false;
-  FSpinPending = false;
-  if (FButtonShow == btnShowFocus) UpdateLayout();
-  const int length = CodePointCount(Text());
-  if (AutoSelect() && FCaretAtEnd) {
-    SelectAll();
-  } else if (AutoSelect()) {
-    SetSelStart(length);
-    SetSelLength(-length);
-  } else if (FCaretAtEnd) {
-    SetSelStart(length);
-  }
-}
-
-// --- Design-time preview -----------------------------------------------------------------------
-
-void TKavroCustomDropEdit::WndProc(TMessage& Message) {
-  if (Message.Msg == WM_TIMER && Message.WParam == kPreviewTimer) {
-    TControlGuard guard(this);
-    const auto cleanUp = [&] {
-      if (!guard.Alive()) return;
-      if (FDropButton) FDropButton->SetDown(false);
-      if (HandleAllocated() && KillTimer(Handle(), kPreviewTimer)) FPreviewTimer = false;
-    };
-    try {
-      if (IsDropped()) CloseForm();
-    } catch (...) {
-      cleanUp();
-      throw;
-    }
-    cleanUp();
-    if (!guard.Alive()) return;
-  } else if ((Message.Msg == WM_LBUTTONDOWN || Message.Msg == WM_LBUTTONDBLCLK) && Message.WParam == MK_LBUTTON &&
-             Designing()) {
-    // Only the designer has a strip: at run time the buttons take their own presses.
-    const int strip = FButtonWidth > 0 ? FButtonWidth : GetSystemMetrics(SM_CXVSCROLL);
-    const int x = LOWORD(static_cast<std::uintptr_t>(Message.LParam));
-    const bool inStrip = FButtonAlign == btnRight ? x >= ClientWidth() - strip : x < strip;
-    if (inStrip) {
-      if (!IsDropped()) FPreviewTimer = false;
-      if (!FPreviewTimer && HandleAllocated() && SetTimer(Handle(), kPreviewTimer, kPreviewMs, nullptr) != 0) {
-        FPreviewTimer = true;
-        FTextRepaint = false;
-        DropDown(nullptr);
-      }
-      return;
-    }
-  }
-  TCustomEdit::WndProc(Message);
 }

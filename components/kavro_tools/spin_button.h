@@ -16,20 +16,24 @@ class TSpinButton : public TGraphicControl {
   explicit TSpinButton(TComponent* AOwner);
 
   // True: the upper button, with an up arrow.
-  bool FUp = false;
-  // Called with the button as Sender on the press and on each repeat.
-  TNotifyEvent FOnSpinClick;
+  bool Up() const { return FUp; }
 
  protected:
   void Paint() override;
 
  private:
+  // The edit sets which button this is and what a click calls when it makes its buttons.
+  friend class TKavroCustomDropEdit;
+
   void WMLButtonDown(TMessage& Message);
   void WMLButtonUp(TMessage& Message);
   void WMMouseMove(TMessage& Message);
   void RepeatTimerTick(TObject* Sender);
   TKavroCustomDropEdit* Edit() const;
 
+  bool FUp = false;
+  // Called with the button as Sender on the press and on each repeat.
+  TNotifyEvent FOnSpinClick;
   bool FPressed = false;
   bool FInside = false;
   TTimer* FRepeatTimer = nullptr;

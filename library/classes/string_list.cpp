@@ -1,5 +1,7 @@
 #include "library/classes/string_list.h"
 
+#include <utility>
+
 #include "library/classes/class_definition.h"
 #include "library/classes/exceptions.h"
 #include "library/classes/string_utils.h"
@@ -28,6 +30,19 @@ void MergeSort(std::vector<int>& order, std::vector<int>& scratch, std::size_t b
   while (right < end) scratch[out++] = order[right++];
   for (std::size_t i = begin; i < end; ++i) order[i] = scratch[i];
 }
+
+// Keeps a list from owning its objects for a scope.
+class TOwnershipPause {
+ public:
+  explicit TOwnershipPause(bool& ownsObjects) : FOwnsObjects(ownsObjects), FSaved(std::exchange(ownsObjects, false)) {}
+  ~TOwnershipPause() { FOwnsObjects = FSaved; }
+  TOwnershipPause(const TOwnershipPause&) = delete;
+  TOwnershipPause& operator=(const TOwnershipPause&) = delete;
+
+ private:
+  bool& FOwnsObjects;
+  bool FSaved;
+};
 
 }  // namespace
 
@@ -115,9 +130,24 @@ void TStringList::Insert(int index, const std::string& s) {
 }
 
 void TStringList::Move(int curIndex, int newIndex) {
-  // Refused before the Delete, which would otherwise lose the item.
-  if (FSorted && curIndex != newIndex) throw EStringListError(kSortedListError);
-  TStrings::Move(curIndex, newIndex);
+  if (curIndex == newIndex) return;
+  CheckIndex(curIndex);
+  CheckIndex(newIndex);
+  // The object goes with its string, so the Delete must not free it.
+  const TOwnershipPause pause(FOwnsObjects);
+  const TStringItem item = FList[static_cast<std::size_t>(curIndex)];
+  const std::size_t count = FList.size();
+  BeginUpdate();
+  try {
+    TStrings::Move(curIndex, newIndex);
+  } catch (...) {
+    // The insert after the Delete was refused (a sorted list): the item goes back to its place
+    // before the bracket closes, and the error goes on.
+    if (FList.size() < count) FList.insert(FList.begin() + curIndex, item);
+    EndUpdate();
+    throw;
+  }
+  EndUpdate();
 }
 
 void TStringList::Sort() {

@@ -35,6 +35,8 @@ class TStringList : public TStrings {
   int IndexOf(const std::string& s) const override;
   // Raises EStringListError on a sorted list.
   void Insert(int index, const std::string& s) override;
+  // Through the virtual Delete and InsertObject, so a descendant's own Insert may take the item
+  // into a sorted list; where the insert raises, the item is put back and the error goes on.
   void Move(int curIndex, int newIndex) override;
   // Sorts an unsorted list of two or more items, reporting one change.
   virtual void Sort();

@@ -5,6 +5,7 @@
 
 #include "library/classes/class_definition.h"
 #include "library/classes/format.h"
+#include "library/classes/mul_div.h"
 #include "library/controls/application_link.h"
 #include "library/controls/control_errors.h"
 #include "library/controls/control_guard.h"
@@ -12,16 +13,6 @@
 #include "library/controls/mouse_capture.h"
 #include "library/controls/win_control.h"
 #include "library/menus/popup_menu.h"
-
-namespace {
-
-int ScaleValue(int value, int m, int d) {
-  const long long product = static_cast<long long>(value) * m;
-  const long long half = d / 2;
-  return static_cast<int>(product >= 0 ? (product + half) / d : (product - half) / d);
-}
-
-}  // namespace
 
 KAVRO_IMPLEMENT_CLASS(TControl)
 
@@ -125,9 +116,11 @@ void TControl::Dispatch(TMessage& Message) {
 
 void TControl::Inherited(TMessage& Message) {
   const TMessageTable* running = message_dispatch::RunningTable(this, Message.Msg);
+  // Without a running handler there is no class to go on from: falling through to DefaultHandler
+  // would skip every ancestor's handler unnoticed.
   if (!running) {
-    DefaultHandler(Message);
-    return;
+    throw EInvalidOperation(
+        Format("%s: Inherited called for message %d outside a handler of it", {ClassName(), Message.Msg}));
   }
   DispatchFrom(running->Parent(), Message);
 }
@@ -267,12 +260,12 @@ void TControl::RequestAlign() {
 
 void TControl::ChangeScale(int M, int D) {
   if (M == D || D == 0) return;
-  const int left = ScaleValue(FLeft, M, D);
-  const int top = ScaleValue(FTop, M, D);
-  const int width = FControlStyle.Contains(csFixedWidth) ? FWidth : ScaleValue(FLeft + FWidth, M, D) - left;
-  const int height = FControlStyle.Contains(csFixedHeight) ? FHeight : ScaleValue(FTop + FHeight, M, D) - top;
+  const int left = MulDiv(FLeft, M, D);
+  const int top = MulDiv(FTop, M, D);
+  const int width = FControlStyle.Contains(csFixedWidth) ? FWidth : MulDiv(FLeft + FWidth, M, D) - left;
+  const int height = FControlStyle.Contains(csFixedHeight) ? FHeight : MulDiv(FTop + FHeight, M, D) - top;
   SetBounds(left, top, width, height);
-  if (!FParentFont) FFont->SetHeight(ScaleValue(FFont->Height(), M, D));
+  if (!FParentFont) FFont->SetHeight(MulDiv(FFont->Height(), M, D));
 }
 
 void TControl::Resize() {

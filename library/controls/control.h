@@ -175,7 +175,8 @@ class TControl : public TComponent {
 
   virtual const TMessageTable& MessageTable() const;
   // Continues the search for a handler of the message being handled in the classes above the
-  // running handler's, and ends in DefaultHandler.
+  // running handler's, and ends in DefaultHandler. Raises EInvalidOperation outside a handler of
+  // the message.
   void Inherited(TMessage& Message);
   // Sees every message first, then dispatches it.
   virtual void WndProc(TMessage& Message);

@@ -55,3 +55,14 @@ void TControlCanvas::FreeDeviceContexts() {
     if (canvas->LockCount() == 0) canvas->FreeHandle();
   }
 }
+
+TControlCanvas::TContextScope::TContextScope(TControlCanvas& canvas, HDC DC) : FCanvas(canvas) {
+  FCanvas.FreeHandle();
+  FCanvas.Lock();
+  FCanvas.SetHandle(DC);
+}
+
+TControlCanvas::TContextScope::~TContextScope() {
+  FCanvas.SetHandle(nullptr);
+  FCanvas.Unlock();
+}

@@ -21,6 +21,20 @@ class TControlCanvas : public TCanvas {
   // Every control canvas gives back its own context, unless it is locked.
   static void FreeDeviceContexts();
 
+  // Lends the canvas a context for a scope (the paint context, or a screen context to measure on):
+  // a context of its own goes back first, as it must not stand in for the lent one, and the lock
+  // keeps FreeDeviceContexts off meanwhile.
+  class TContextScope {
+   public:
+    TContextScope(TControlCanvas& canvas, HDC DC);
+    ~TContextScope();
+    TContextScope(const TContextScope&) = delete;
+    TContextScope& operator=(const TContextScope&) = delete;
+
+   private:
+    TControlCanvas& FCanvas;
+  };
+
  protected:
   void CreateHandle() override;
 

@@ -13,20 +13,13 @@ TCustomControl::~TCustomControl() {
 }
 
 void TCustomControl::PaintWindow(HDC DC) {
-  // A context taken outside painting must not stand in for the paint context.
-  FCanvas->FreeHandle();
-  FCanvas->Lock();
-  FCanvas->SetHandle(DC);
+  const TControlCanvas::TContextScope scope(*FCanvas, DC);
   FControlState.Include(csCustomPaint);
   try {
     Paint();
   } catch (...) {
     FControlState.Exclude(csCustomPaint);
-    FCanvas->SetHandle(nullptr);
-    FCanvas->Unlock();
     throw;
   }
   FControlState.Exclude(csCustomPaint);
-  FCanvas->SetHandle(nullptr);
-  FCanvas->Unlock();
 }

@@ -19,16 +19,6 @@ TGraphicControl::~TGraphicControl() {
 void TGraphicControl::WMPaint(TMessage& Message) {
   // Painted only by the parent, on the context it passes.
   if (!Message.WParam || FWidth <= 0 || FHeight <= 0) return;
-  FCanvas->FreeHandle();
-  FCanvas->Lock();
-  FCanvas->SetHandle(reinterpret_cast<HDC>(Message.WParam));
-  try {
-    Paint();
-  } catch (...) {
-    FCanvas->SetHandle(nullptr);
-    FCanvas->Unlock();
-    throw;
-  }
-  FCanvas->SetHandle(nullptr);
-  FCanvas->Unlock();
+  const TControlCanvas::TContextScope scope(*FCanvas, reinterpret_cast<HDC>(Message.WParam));
+  Paint();
 }

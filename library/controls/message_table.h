@@ -8,7 +8,8 @@
 //
 // Dispatch looks for the message in the table of the object's class, then in those of its
 // ancestors; a handler continues that search with Inherited(Message), which ends in
-// DefaultHandler when no ancestor handles the message.
+// DefaultHandler when no ancestor handles the message. The class needs its own KAVRO_CLASS too
+// (checked when it compiles), and Inherited outside a handler of the message raises.
 #pragma once
 
 #include <algorithm>
@@ -17,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "library/classes/object.h"
 #include "library/controls/message.h"
 
 class TControl;
@@ -83,14 +85,21 @@ class TMessageTable {
   const TMessageTable* FParent = nullptr;
 };
 
-#define KAVRO_MESSAGES(Self)                           \
- protected:                                            \
-  const TMessageTable& MessageTable() const override { \
-    return TMessageTable::Of<Self>();                  \
-  }                                                    \
-                                                       \
- private:                                              \
-  friend class ::TMessageTable;                        \
+// Whether C has a KAVRO_CLASS of its own: ClassType is then a member of C itself. Without one,
+// C::inherited names its base's base, and C's table would skip its base's handlers.
+template <typename C>
+inline constexpr bool kHasOwnKavroClass = std::is_same_v<decltype(&C::ClassType), TClass (C::*)() const>;
+
+// The check sits in a member function's body, where the class is complete.
+#define KAVRO_MESSAGES(Self)                                                                              \
+ protected:                                                                                               \
+  const TMessageTable& MessageTable() const override {                                                    \
+    static_assert(kHasOwnKavroClass<Self>, #Self " has KAVRO_MESSAGES without a KAVRO_CLASS of its own"); \
+    return TMessageTable::Of<Self>();                                                                     \
+  }                                                                                                       \
+                                                                                                          \
+ private:                                                                                                 \
+  friend class ::TMessageTable;                                                                           \
   static void MessageMap(TMessageMap<Self>& m);
 
 namespace message_dispatch {

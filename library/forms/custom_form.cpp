@@ -6,19 +6,10 @@
 #include <algorithm>
 
 #include "library/classes/class_definition.h"
+#include "library/classes/mul_div.h"
 #include "library/controls/control_guard.h"
 #include "library/forms/application.h"
 #include "library/forms/screen.h"
-
-namespace {
-
-int ScaleValue(int value, int m, int d) {
-  const long long product = static_cast<long long>(value) * m;
-  const long long half = d / 2;
-  return static_cast<int>(product >= 0 ? (product + half) / d : (product - half) / d);
-}
-
-}  // namespace
 
 KAVRO_IMPLEMENT_CLASS(TCustomForm)
 
@@ -208,10 +199,10 @@ void TCustomForm::Loaded() {
     const int screenPixels = Screen->PixelsPerInch();
     if (FPixelsPerInch != screenPixels) {
       ScaleControls(screenPixels, FPixelsPerInch);
-      if (FClientWidth >= 0) FClientWidth = ScaleValue(FClientWidth, screenPixels, FPixelsPerInch);
-      if (FClientHeight >= 0) FClientHeight = ScaleValue(FClientHeight, screenPixels, FPixelsPerInch);
-      Font()->SetHeight(ScaleValue(Font()->Height(), screenPixels, FPixelsPerInch));
-      if (FTextHeight > 0) FTextHeight = ScaleValue(FTextHeight, screenPixels, FPixelsPerInch);
+      if (FClientWidth >= 0) FClientWidth = MulDiv(FClientWidth, screenPixels, FPixelsPerInch);
+      if (FClientHeight >= 0) FClientHeight = MulDiv(FClientHeight, screenPixels, FPixelsPerInch);
+      Font()->SetHeight(MulDiv(Font()->Height(), screenPixels, FPixelsPerInch));
+      if (FTextHeight > 0) FTextHeight = MulDiv(FTextHeight, screenPixels, FPixelsPerInch);
       FPixelsPerInch = screenPixels;
     }
     const int clientWidth = FClientWidth;
@@ -243,18 +234,8 @@ void TCustomForm::GetChildren(const std::function<void(TComponent*)>& proc, TCom
 // --- Painting and events -----------------------------------------------------------------------
 
 void TCustomForm::PaintWindow(HDC DC) {
-  FCanvas->FreeHandle();
-  FCanvas->Lock();
-  FCanvas->SetHandle(DC);
-  try {
-    Paint();
-  } catch (...) {
-    FCanvas->SetHandle(nullptr);
-    FCanvas->Unlock();
-    throw;
-  }
-  FCanvas->SetHandle(nullptr);
-  FCanvas->Unlock();
+  const TControlCanvas::TContextScope scope(*FCanvas, DC);
+  Paint();
 }
 
 void TCustomForm::Paint() {

@@ -6,15 +6,9 @@
 
 #include "library/classes/class_definition.h"
 #include "library/classes/integer_idents.h"
+#include "library/classes/mul_div.h"
 
 namespace {
-
-// Rounds half away from zero, as the classic scaling does.
-int MulDiv(int number, int numerator, int denominator) {
-  const long long product = static_cast<long long>(number) * numerator;
-  const long long half = denominator / 2;
-  return static_cast<int>(product >= 0 ? (product + half) / denominator : (product - half) / denominator);
-}
 
 void RegisterCharsetIdents() {
   static const bool registered = [] {

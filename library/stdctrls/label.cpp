@@ -135,20 +135,14 @@ void TCustomLabel::AdjustBounds() {
   if (!FAutoSize || ComponentState().Contains(csReading) || ComponentState().Contains(csLoading)) return;
   HDC dc = GetDC(nullptr);
   TControlCanvas* canvas = static_cast<TControlCanvas*>(Canvas());
-  canvas->FreeHandle();
-  canvas->Lock();
-  canvas->SetHandle(dc);
   TRect rect = ClientRect();
   try {
+    const TControlCanvas::TContextScope scope(*canvas, dc);
     DoDrawText(rect, DT_EXPANDTABS | DT_CALCRECT | (FWordWrap ? DT_WORDBREAK : 0));
   } catch (...) {
-    canvas->SetHandle(nullptr);
-    canvas->Unlock();
     ReleaseDC(nullptr, dc);
     throw;
   }
-  canvas->SetHandle(nullptr);
-  canvas->Unlock();
   ReleaseDC(nullptr, dc);
   int x = FLeft;
   if (FAlignment == taRightJustify) x += FWidth - rect.Right;

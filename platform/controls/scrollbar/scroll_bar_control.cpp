@@ -71,16 +71,7 @@ void Paint(HWND hwnd) {
   PAINTSTRUCT ps;
   HDC dc = BeginPaint(hwnd, &ps);
   std::optional<BarFrame> frame = ControlFrame(hwnd);
-  if (dc != nullptr && frame) {
-    ScrollValues v = ValuesOf(BarRef{hwnd, SB_CTL});
-    std::optional<TrackView> view = TrackingView(BarRef{hwnd, SB_CTL});
-    int thumbPos = view && view->draggingThumb ? view->thumbPos : v.pos;
-    BarLook look;
-    look.enabled = frame->enabled;
-    look.disabledArrows = frame->disabledArrows;
-    look.pressed = view ? view->pressed : BarPart::kNone;
-    PaintBar(dc, LayoutBar(frame->rect, frame->vertical, v, thumbPos, frame->enabled), look);
-  }
+  if (dc != nullptr && frame) PaintBarOf(dc, BarRef{hwnd, SB_CTL}, *frame);
   EndPaint(hwnd, &ps);
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "platform/controls/scrollbar/scroll_bar.h"
+#include "platform/controls/scrollbar/scroll_tracker.h"
 #include "platform/core/win_api.h"
 #include "platform/gdi/gdi_api.h"
 #include "platform/gdi/sys_colors.h"
@@ -67,6 +68,17 @@ void PaintBar(HDC dc, const BarLayout& l, const BarLook& look) {
   PaintTrackPiece(dc, PageRect(l, BarPart::kPageDown), look, look.pressed == BarPart::kPageDown);
   RECT thumb = l.thumb;
   DrawEdge(dc, &thumb, EDGE_RAISED, BF_RECT | BF_MIDDLE);
+}
+
+void PaintBarOf(HDC dc, BarRef ref, const BarFrame& frame) {
+  ScrollValues v = ValuesOf(ref);
+  std::optional<TrackView> view = TrackingView(ref);
+  int thumbPos = view && view->draggingThumb ? view->thumbPos : v.pos;
+  BarLook look;
+  look.enabled = frame.enabled;
+  look.disabledArrows = frame.disabledArrows;
+  look.pressed = view ? view->pressed : BarPart::kNone;
+  PaintBar(dc, LayoutBar(frame.rect, frame.vertical, v, thumbPos, frame.enabled), look);
 }
 
 }  // namespace scrollbar

@@ -2,6 +2,7 @@
 // thumb, the pressed page darker.
 #pragma once
 
+#include "platform/controls/scrollbar/scroll_bar_access.h"
 #include "platform/controls/scrollbar/scroll_geometry.h"
 
 namespace scrollbar {
@@ -14,5 +15,9 @@ struct BarLook {
 };
 
 void PaintBar(HDC dc, const BarLayout& layout, const BarLook& look);
+
+// Paints a bar of either kind as it stands: its values, and while it is held the pressed part and
+// the dragged thumb. `frame.rect` is where, in `dc`'s coordinates.
+void PaintBarOf(HDC dc, BarRef ref, const BarFrame& frame);
 
 }  // namespace scrollbar

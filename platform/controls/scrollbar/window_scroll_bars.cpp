@@ -65,14 +65,7 @@ void Paint(HWND hwnd, HDC dc, int bar, const RECT& rect) {
   std::optional<BarFrame> frame = WindowBarFrame(hwnd, bar);
   if (!frame) return;
   frame->rect = rect;
-  ScrollValues v = ValuesOf(BarRef{hwnd, bar});
-  std::optional<TrackView> view = TrackingView(BarRef{hwnd, bar});
-  int thumbPos = view && view->draggingThumb ? view->thumbPos : v.pos;
-  BarLook look;
-  look.enabled = frame->enabled;
-  look.disabledArrows = frame->disabledArrows;
-  look.pressed = view ? view->pressed : BarPart::kNone;
-  PaintBar(dc, LayoutBar(frame->rect, frame->vertical, v, thumbPos, frame->enabled), look);
+  PaintBarOf(dc, BarRef{hwnd, bar}, *frame);
 }
 
 bool OnMouse(HWND hwnd, UINT msg, WPARAM hit, POINT screen) {

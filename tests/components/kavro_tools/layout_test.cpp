@@ -217,8 +217,8 @@ TEST_F(LayoutTest, SpinButtonsShareTheStripAtTheRight) {
     AppPump();
     ASSERT_NE(edit->SpinUpButton(), nullptr);
     ASSERT_NE(edit->SpinDnButton(), nullptr);
-    EXPECT_TRUE(edit->SpinUpButton()->FUp);
-    EXPECT_FALSE(edit->SpinDnButton()->FUp);
+    EXPECT_TRUE(edit->SpinUpButton()->Up());
+    EXPECT_FALSE(edit->SpinDnButton()->Up());
     EXPECT_EQ(edit->SpinUpButton()->BoundsRect(), c.up);
     EXPECT_EQ(edit->SpinDnButton()->BoundsRect(), c.down);
     EXPECT_EQ(edit->FormattingRect().Right, c.up.Left - (c.dropButton ? 2 : 0));

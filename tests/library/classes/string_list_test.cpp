@@ -215,7 +215,8 @@ TEST(StringListTest, AssignAndSetTextReportOneChange) {
   EXPECT_EQ(log.Events, "<>");
 }
 
-// Logs the primitives Move goes through.
+// Logs the primitives Move goes through. With AcceptSorted its Insert takes items into a sorted
+// list too, as a list that keeps its items elsewhere may.
 class TLoggingList : public TStringList {
  public:
   void Delete(int index) override {
@@ -224,9 +225,24 @@ class TLoggingList : public TStringList {
   }
   void Insert(int index, const std::string& s) override {
     Log.push_back("Insert " + std::to_string(index) + " " + s);
-    TStringList::Insert(index, s);
+    if (AcceptSorted && Sorted()) {
+      InsertItem(index, s, nullptr);
+    } else {
+      TStringList::Insert(index, s);
+    }
   }
+  bool AcceptSorted = false;
   std::vector<std::string> Log;
+};
+
+// Tells when it is freed.
+class TTracked : public TObject {
+ public:
+  explicit TTracked(bool& freed) : FFreed(freed) {}
+  ~TTracked() override { FFreed = true; }
+
+ private:
+  bool& FFreed;
 };
 
 TEST(StringListTest, MoveGoesThroughTheVirtualDeleteAndInsert) {
@@ -245,6 +261,51 @@ TEST(StringListTest, MoveGoesThroughTheVirtualDeleteAndInsert) {
   list.Log.clear();
   list.Move(1, 1);
   EXPECT_TRUE(list.Log.empty());
+}
+
+TEST(StringListTest, MoveInASortedListMovesOnlyWhereTheInsertAccepts) {
+  struct Case {
+    bool acceptSorted;
+    std::string error;
+    std::vector<std::string> items;
+    int objectIndex;
+  };
+  const Case cases[] = {
+      {true, "no error", {"b", "c", "a"}, 2},
+      {false, "Operation not allowed on sorted string list", {"a", "b", "c"}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.acceptSorted ? "insert accepts" : "insert refuses");
+    TLoggingList list;
+    list.AcceptSorted = c.acceptSorted;
+    list.SetSorted(true);
+    TObject tagA;
+    list.AddObject("a", &tagA);
+    list.Add("b");
+    list.Add("c");
+    TChangeLog log(list);
+    EXPECT_EQ(ErrorOf([&] { list.Move(0, 2); }), c.error);
+    EXPECT_EQ(list.Log, (std::vector<std::string>{"Delete 0", "Insert 2 a"}));
+    EXPECT_EQ(Items(list), c.items) << "nothing lost";
+    EXPECT_EQ(list.Objects(c.objectIndex), &tagA) << "the object stays with its string";
+    EXPECT_EQ(log.Events, "<>") << "one update bracket, closed with the item in place";
+  }
+}
+
+TEST(StringListTest, MoveKeepsAnOwnedObjectAlive) {
+  bool freed = false;
+  {
+    TStringList list;
+    list.SetOwnsObjects(true);
+    auto* tracked = new TTracked(freed);
+    list.AddObject("a", tracked);
+    list.Add("b");
+    list.Move(0, 1);
+    EXPECT_FALSE(freed) << "the Delete inside Move must not free it";
+    EXPECT_EQ(list.Objects(1), tracked);
+    EXPECT_TRUE(list.OwnsObjects());
+  }
+  EXPECT_TRUE(freed) << "still owned after the move";
 }
 
 TEST(StringListTest, SortReportsAChangeOnlyForTwoOrMoreItems) {

@@ -3,11 +3,13 @@
 // at the end; classes without handlers of their own are passed over.
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "library/classes/class_definition.h"
 #include "library/controls/control.h"
+#include "library/controls/control_errors.h"
 
 namespace {
 
@@ -87,12 +89,38 @@ class TLevelC : public TLevelPlain {
   }
 };
 
+// Calls Inherited from outside any handler, and from a handler of another message.
+class TStrayInherited : public TLevelA {
+  KAVRO_CLASS(TStrayInherited, TLevelA)
+  KAVRO_MESSAGES(TStrayInherited)
+
+ public:
+  explicit TStrayInherited(TComponent* AOwner) : TLevelA(AOwner) {}
+  void InheritedNow(TMessage& Message) { Inherited(Message); }
+
+ private:
+  void OnlyBase(TMessage&) {
+    TMessage other{WM_TEST, 0, 0, 0};
+    Inherited(other);
+  }
+};
+
+// Derives without a KAVRO_CLASS of its own: KAVRO_MESSAGES here would not compile.
+class TWithoutClassMacro : public TLevelB {
+ public:
+  using TLevelB::TLevelB;
+};
+
+static_assert(kHasOwnKavroClass<TLevelA> && kHasOwnKavroClass<TLevelB> && kHasOwnKavroClass<TLevelPlain>);
+static_assert(!kHasOwnKavroClass<TWithoutClassMacro>);
+
 }  // namespace
 
 KAVRO_IMPLEMENT_CLASS(TLevelA)
 KAVRO_IMPLEMENT_CLASS(TLevelB)
 KAVRO_IMPLEMENT_CLASS(TLevelPlain)
 KAVRO_IMPLEMENT_CLASS(TLevelC)
+KAVRO_IMPLEMENT_CLASS(TStrayInherited)
 
 void TLevelA::MessageMap(TMessageMap<TLevelA>& m) {
   m.Handle(WM_TEST, &TLevelA::Test);
@@ -107,6 +135,10 @@ void TLevelB::MessageMap(TMessageMap<TLevelB>& m) {
 void TLevelC::MessageMap(TMessageMap<TLevelC>& m) {
   m.Handle(WM_TEST, &TLevelC::Test);
   m.Handle(WM_NESTING, &TLevelC::Nesting);
+}
+
+void TStrayInherited::MessageMap(TMessageMap<TStrayInherited>& m) {
+  m.Handle(WM_ONLY_BASE, &TStrayInherited::OnlyBase);
 }
 
 namespace {
@@ -151,6 +183,30 @@ TEST_F(MessageDispatchTest, InheritedAfterANestedDispatchGoesOnFromItsOwnHandler
   TLevelC c(nullptr);
   c.Perform(WM_NESTING, 0, 0);
   EXPECT_THAT(gLog, ElementsAre("C nesting", "C before", "B", "A", "default 1", "C after", "A nesting", "default 3"));
+}
+
+TEST_F(MessageDispatchTest, InheritedOutsideAHandlerOfTheMessageRaisesNamingClassAndMessage) {
+  TStrayInherited control(nullptr);
+  const std::string expected =
+      "TStrayInherited: Inherited called for message " + std::to_string(WM_TEST) + " outside a handler of it";
+  const std::vector<std::pair<const char*, std::function<void()>>> cases = {
+      {"outside any handler",
+       [&] {
+         TMessage message{WM_TEST, 0, 0, 0};
+         control.InheritedNow(message);
+       }},
+      {"in a handler of another message", [&] { control.Perform(WM_ONLY_BASE, 0, 0); }},
+  };
+  for (const auto& [where, call] : cases) {
+    gLog.clear();
+    try {
+      call();
+      ADD_FAILURE() << where << ": no error";
+    } catch (const EInvalidOperation& e) {
+      EXPECT_EQ(e.Message(), expected) << where;
+    }
+    EXPECT_TRUE(gLog.empty()) << where << ": reached " << ::testing::PrintToString(gLog);
+  }
 }
 
 TEST_F(MessageDispatchTest, WindowlessControlsKeepTheirTextThroughTextMessages) {
