@@ -10,8 +10,7 @@
 
 #include "platform/backend/backend.h"
 #include "platform/core/win_api.h"
-#include "platform/gdi/pixel_buffer.h"
-#include "platform/gdi/region.h"
+#include "platform/gdi/gdi_extensions.h"
 
 namespace platform::core {
 
