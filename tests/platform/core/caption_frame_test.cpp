@@ -2,6 +2,8 @@
 // colours around the client, redrawn when activation, title or colours change.
 #include <gtest/gtest.h>
 
+#include "platform/core/system/platform_extensions.h"
+#include "platform/core/system/platform_init.h"
 #include "platform/gdi/pixel_buffer.h"
 #include "tests/support/headless_test.h"
 #include "tests/support/message_recorder.h"
@@ -105,6 +107,28 @@ TEST_F(CaptionFrame, FollowsTheWindowSize) {
   EXPECT_EQ(img.At(17 + 199, 19 + 99), kOutline);
   EXPECT_EQ(img.At(17 + 150, 30), kInactiveCaption);
   EXPECT_EQ(img.At(17 + 200 - 3 - 2 - 16, 24), kHighlight) << "the close box moved with the right edge";
+}
+
+// A window system that decorates its windows itself: the platform leaves the frames to it.
+class DecoratingScreen : public backend::HeadlessBackend {
+ public:
+  DecoratingScreen() : HeadlessBackend(Options{200, 150, true}) {}
+  bool WantsFramePixels() const override { return false; }
+  void PresentFrame(backend::SurfaceId, const std::uint32_t*, int, int, int) override { ++framesPresented; }
+  int framesPresented = 0;
+};
+
+TEST(CaptionFrameOnDecoratingBackend, NoFrameIsDrawn) {
+  auto owned = std::make_unique<DecoratingScreen>();
+  DecoratingScreen* screen = owned.get();
+  platform::SetBackend(std::move(owned));
+  MessageRecorder rec;
+  HWND form = rec.Create("form", WS_OVERLAPPEDWINDOW | WS_VISIBLE, RECT{10, 10, 150, 100});
+  SetActiveWindow(form);
+  platform::PresentNow();
+  EXPECT_EQ(screen->framesPresented, 0);
+  EXPECT_EQ(screen->Capture().At(10, 10), backend::kDesktopColor);
+  platform::Shutdown();
 }
 
 }  // namespace
