@@ -164,8 +164,15 @@ void HeadlessBackend::PresentFrame(SurfaceId id, const std::uint32_t* pixels, in
                                 " pixels for rows of " + std::to_string(w));
   }
   if (w > 0 && h > 0 && !pixels) throw std::invalid_argument("headless backend: PresentFrame without pixels");
-  s.frame = Image(w, h);
-  s.frame.Blit(0, 0, pixels, w, h, stride);
+  // Rows are copied straight into the stored frame, which keeps its storage from one frame to the next.
+  s.frame.width = w;
+  s.frame.height = h;
+  s.frame.pixels.clear();
+  s.frame.pixels.reserve(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+  for (int row = 0; row < h; ++row) {
+    const std::uint32_t* from = pixels + static_cast<std::ptrdiff_t>(row) * stride;
+    s.frame.pixels.insert(s.frame.pixels.end(), from, from + w);
+  }
 }
 
 Rect HeadlessBackend::FrameOf(const Surface& s) const {

@@ -1,5 +1,6 @@
 // The frame of a captioned top-level window, in frame coordinates (the client grown by the
-// backend's FrameInsets). Two raised rings, the border colour inside them, the caption bar on top.
+// backend's FrameInsets). Two raised rings, the border colour inside them, the caption bar on top;
+// the client's own pixels cover the middle.
 #include "platform/core/paint/caption_frame.h"
 
 #include <algorithm>
@@ -77,10 +78,15 @@ void DrawTitle(HDC dc, const std::string& title, const RECT& area) {
 void DrawFrame(HDC dc, const RECT& frame, const backend::Insets& in, const std::string& title, bool active) {
   Ring(dc, frame, GetSysColor(COLOR_BTNFACE), OutlineColor());
   Ring(dc, Shrunk(frame, 1), GetSysColor(COLOR_BTNHIGHLIGHT), GetSysColor(COLOR_BTNSHADOW));
-  // The border colour fills everything inside the rings: the caption and the client cover the rest.
+  // The border colour fills what lies between the rings and the client, the caption's area included;
+  // what lies under the client is never shown.
   const RECT inner = Shrunk(frame, 2);
-  Fill(dc, inner.left, inner.top, Width(inner), Height(inner),
-       GetSysColor(active ? COLOR_ACTIVEBORDER : COLOR_INACTIVEBORDER));
+  const RECT client{in.left, in.top, frame.right - in.right, frame.bottom - in.bottom};
+  const COLORREF border = GetSysColor(active ? COLOR_ACTIVEBORDER : COLOR_INACTIVEBORDER);
+  Fill(dc, inner.left, inner.top, Width(inner), client.top - inner.top, border);
+  Fill(dc, inner.left, client.bottom, Width(inner), inner.bottom - client.bottom, border);
+  Fill(dc, inner.left, client.top, client.left - inner.left, Height(client), border);
+  Fill(dc, client.right, client.top, inner.right - client.right, Height(client), border);
   const RECT caption{in.left, in.left, frame.right - in.right, in.top};
   Fill(dc, caption.left, caption.top, Width(caption), Height(caption),
        GetSysColor(active ? COLOR_ACTIVECAPTION : COLOR_INACTIVECAPTION));
@@ -114,7 +120,9 @@ void PresentCaptionFrame(Window* top) {
   const backend::Insets in = b.FrameInsets(s.flags);
   FrameLook look = LookOf(top, in);
   if (look == s.presentedFrame) return;
-  gdi::PixelBuffer pixels(look.width, look.height);
+  gdi::PixelBuffer& pixels = s.framePixels;
+  if (pixels.Width() != look.width || pixels.Height() != look.height)
+    pixels = gdi::PixelBuffer(look.width, look.height);
   const RECT frame{0, 0, look.width, look.height};
   HDC dc = gdi::CreateSurfaceDC(&pixels, POINT{}, gdi::Region(frame));
   if (!dc) return;

@@ -56,6 +56,7 @@ struct TopLevelSurface {
   RECT dirty{};     // framebuffer coordinates not yet presented
   int openDcs = 0;  // contexts drawing into the framebuffer: the caret stays off meanwhile
   FrameLook presentedFrame;
+  gdi::PixelBuffer framePixels;  // where that frame was drawn, kept for the next one
 };
 
 struct Window {
