@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/gdi/gdi_api.h"
-#include "platform/gdi/surface_dc.h"
+#include "platform/gdi/gdi_extensions.h"
 
 namespace {
 

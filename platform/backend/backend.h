@@ -28,7 +28,7 @@ struct Insets {
 };
 
 enum SurfaceFlags : unsigned {
-  kSurfaceCaption = 1u << 0,     // a decorated window with a title bar (the backend draws the frame)
+  kSurfaceCaption = 1u << 0,     // a decorated window with a title bar (see WantsFramePixels)
   kSurfaceResizable = 1u << 1,   // a sizing frame
   kSurfacePopup = 1u << 2,       // a popup: no taskbar entry, placed exactly
   kSurfaceTopmost = 1u << 3,     // stays above ordinary surfaces
@@ -106,6 +106,13 @@ class Backend {
   // Copies the rectangle `dirty` (surface coordinates) of `pixels` (0x00RRGGBB rows of `stride`
   // pixels, covering the whole surface of size w x h) onto the surface.
   virtual void Present(SurfaceId id, const std::uint32_t* pixels, int w, int h, int stride, const Rect& dirty) = 0;
+
+  // Whether the platform draws the frames of captioned surfaces and hands them over with
+  // PresentFrame. A window system that decorates its windows itself wants none.
+  virtual bool WantsFramePixels() const { return false; }
+  // The frame of a captioned surface: w x h pixels (rows of `stride`) covering the client grown by
+  // FrameInsets; the part under the client is not shown.
+  virtual void PresentFrame(SurfaceId /*id*/, const std::uint32_t* /*pixels*/, int /*w*/, int /*h*/, int /*stride*/) {}
 
   // Waits for the next event until `deadlineMs` (on this backend's clock; nullopt: no deadline).
   // Returns false when the deadline passed with no event.

@@ -38,7 +38,4 @@ class Region {
   std::vector<RECT> rects_;
 };
 
-// The region an HRGN holds, for the windowing core's update regions; null for anything else.
-Region* RegionOfHandle(HRGN handle);
-
 }  // namespace gdi

@@ -1,5 +1,6 @@
 // HRGN: region objects and their set algebra.
 #include "platform/gdi/coordinates.h"
+#include "platform/gdi/gdi_extensions.h"
 #include "platform/gdi/gdi_objects.h"
 #include "platform/gdi/region_kind.h"
 

@@ -1,5 +1,5 @@
 // Contexts the windowing core hands out: over a window's framebuffer, and the screen's for measuring.
-#include "platform/gdi/surface_dc.h"
+#include "platform/gdi/gdi_extensions.h"
 
 #include "platform/gdi/device_context.h"
 #include "platform/gdi/screen_info.h"

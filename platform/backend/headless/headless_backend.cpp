@@ -6,13 +6,14 @@
 #include <cstdlib>
 #include <stdexcept>
 
-#include "platform/backend/headless/classic_frame.h"
-
 namespace backend {
 namespace {
 
 constexpr std::uint32_t kUnpaintedColor = 0xFFFFFF;
 constexpr int kMaxScreenSide = 16384;
+// The room around a captioned surface's client: a 3-pixel border and a caption bar.
+constexpr int kFrameBorder = 3;
+constexpr int kCaptionHeight = 18;
 
 HeadlessBackend::Options OptionsFromEnvironment() {
   HeadlessBackend::Options options;
@@ -134,7 +135,8 @@ void HeadlessBackend::SetActiveSurface(SurfaceId id) {
 }
 
 Insets HeadlessBackend::FrameInsets(unsigned flags) const {
-  return ClassicFrameInsets(flags);
+  if (!(flags & kSurfaceCaption)) return {};
+  return {kFrameBorder, kFrameBorder + kCaptionHeight, kFrameBorder, kFrameBorder};
 }
 
 void HeadlessBackend::Present(SurfaceId id, const std::uint32_t* pixels, int w, int h, int stride, const Rect& dirty) {
@@ -154,19 +156,37 @@ void HeadlessBackend::Present(SurfaceId id, const std::uint32_t* pixels, int w, 
                 stride);
 }
 
+void HeadlessBackend::PresentFrame(SurfaceId id, const std::uint32_t* pixels, int w, int h, int stride) {
+  Surface& s = Get(id, "PresentFrame");
+  CheckSize(w, h, "PresentFrame");
+  if (stride < w) {
+    throw std::invalid_argument("headless backend: PresentFrame with a stride of " + std::to_string(stride) +
+                                " pixels for rows of " + std::to_string(w));
+  }
+  if (w > 0 && h > 0 && !pixels) throw std::invalid_argument("headless backend: PresentFrame without pixels");
+  // Rows are copied straight into the stored frame, which keeps its storage from one frame to the next.
+  s.frame.width = w;
+  s.frame.height = h;
+  s.frame.pixels.clear();
+  s.frame.pixels.reserve(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+  for (int row = 0; row < h; ++row) {
+    const std::uint32_t* from = pixels + static_cast<std::ptrdiff_t>(row) * stride;
+    s.frame.pixels.insert(s.frame.pixels.end(), from, from + w);
+  }
+}
+
 Rect HeadlessBackend::FrameOf(const Surface& s) const {
   const Insets in = FrameInsets(s.params.flags);
   const Rect& c = s.params.client;
   return {c.x - in.left, c.y - in.top, c.w + in.left + in.right, c.h + in.top + in.bottom};
 }
 
-void HeadlessBackend::ComposeOnto(Image& img, const Surface& s, SurfaceId id, int originX, int originY,
-                                  bool withFrame) const {
+void HeadlessBackend::ComposeOnto(Image& img, const Surface& s, int originX, int originY, bool withFrame) const {
   if (withFrame && (s.params.flags & kSurfaceCaption)) {
-    Rect frame = FrameOf(s);
-    frame.x += originX;
-    frame.y += originY;
-    DrawClassicFrame(img, frame, s.params.title, id == active_);
+    // A frame presented for an older size shows only as far as the current frame reaches.
+    const Rect frame = FrameOf(s);
+    img.Blit(frame.x + originX, frame.y + originY, s.frame.pixels.data(), std::min(s.frame.width, frame.w),
+             std::min(s.frame.height, frame.h), s.frame.width);
   }
   img.Blit(s.params.client.x + originX, s.params.client.y + originY, s.pixels.pixels.data(), s.pixels.width,
            s.pixels.height, s.pixels.width);
@@ -176,7 +196,7 @@ Image HeadlessBackend::Capture() const {
   Image screen(options_.width, options_.height, kDesktopColor);
   for (SurfaceId id : stack_.BottomToTop()) {
     const Surface& s = surfaces_.at(id);
-    if (s.visible) ComposeOnto(screen, s, id, 0, 0, true);
+    if (s.visible) ComposeOnto(screen, s, 0, 0, true);
   }
   return screen;
 }
@@ -185,7 +205,7 @@ Image HeadlessBackend::CaptureSurface(SurfaceId id, bool withFrame) const {
   const Surface& s = Get(id, "CaptureSurface");
   const Rect area = withFrame ? FrameOf(s) : s.params.client;
   Image img(area.w, area.h, kDesktopColor);
-  ComposeOnto(img, s, id, -area.x, -area.y, withFrame);
+  ComposeOnto(img, s, -area.x, -area.y, withFrame);
   return img;
 }
 

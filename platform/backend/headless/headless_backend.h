@@ -22,6 +22,9 @@
 
 namespace backend {
 
+// The screen where no surface covers it.
+inline constexpr std::uint32_t kDesktopColor = 0x008080;
+
 struct HeadlessSurfaceInfo {
   Rect client;
   Rect frame;  // client grown by the frame insets
@@ -65,6 +68,9 @@ class HeadlessBackend : public Backend {
   void RaiseSurface(SurfaceId id) override;
   Insets FrameInsets(unsigned flags) const override;
   void Present(SurfaceId id, const std::uint32_t* pixels, int w, int h, int stride, const Rect& dirty) override;
+  // The platform draws the frames: the headless screen has no window system of its own.
+  bool WantsFramePixels() const override { return true; }
+  void PresentFrame(SurfaceId id, const std::uint32_t* pixels, int w, int h, int stride) override;
 
   bool WaitEvent(Event& out, std::optional<std::uint64_t> deadlineMs) override;
   bool PollEvent(Event& out) override;
@@ -78,7 +84,7 @@ class HeadlessBackend : public Backend {
   void Beep(unsigned type) override;
   std::uint64_t NowMs() const override;
 
-  // The screen: desktop, then the visible surfaces bottom to top with their frames.
+  // The screen: desktop, then the visible surfaces bottom to top with the frames presented for them.
   Image Capture() const;
   Image CaptureSurface(SurfaceId id, bool withFrame) const;
   void SetActiveSurface(SurfaceId id);
@@ -123,12 +129,13 @@ class HeadlessBackend : public Backend {
     SurfaceParams params;
     bool visible = false;
     Image pixels;
+    Image frame;  // empty until the platform presents one
   };
 
   Surface& Get(SurfaceId id, const char* call);
   const Surface& Get(SurfaceId id, const char* call) const;
   Rect FrameOf(const Surface& s) const;
-  void ComposeOnto(Image& img, const Surface& s, SurfaceId id, int originX, int originY, bool withFrame) const;
+  void ComposeOnto(Image& img, const Surface& s, int originX, int originY, bool withFrame) const;
 
   void Queue(Event e);
   void QueueMouse(Event::Kind kind, int x, int y, MouseButton button);

@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "platform/api/key_codes.h"
+#include "platform/api/utf8_codec.h"
 #include "platform/backend/headless/headless_backend.h"
 #include "platform/backend/headless/us_keyboard.h"
-#include "platform/text/utf8.h"
 
 namespace backend {
 namespace {
@@ -143,14 +143,15 @@ void HeadlessBackend::InjectKeyPress(unsigned vk, unsigned modifiers) {
   for (auto it = pressed.rbegin(); it != pressed.rend(); ++it) InjectKeyUp(*it, 0);
 }
 
-void HeadlessBackend::InjectText(const std::string& utf8) {
-  const std::u32string cps = text::DecodeUtf8(utf8);
+void HeadlessBackend::InjectText(const std::string& typedText) {
+  std::u32string cps;
+  for (std::size_t pos = 0; pos < typedText.size();) cps.push_back(utf8::NextCodePoint(typedText, pos));
   for (std::size_t i = 0; i < cps.size(); ++i) {
     const char32_t cp = cps[i];
     // A CR LF line end is one press of Return.
     if (cp == U'\r' && i + 1 < cps.size() && cps[i + 1] == U'\n') continue;
     std::string typed;
-    text::AppendUtf8(typed, cp);
+    utf8::AppendCodePoint(typed, cp);
     const auto key = UsLayoutKeyFor(cp);
     if (!key) {
       Event e;

@@ -9,8 +9,7 @@
 #include "platform/core/paint/top_level_surface.h"
 #include "platform/core/paint/visible_region.h"
 #include "platform/gdi/gdi_api.h"
-#include "platform/gdi/region.h"
-#include "platform/gdi/surface_dc.h"
+#include "platform/gdi/gdi_extensions.h"
 
 namespace platform::core {
 namespace {

@@ -1,6 +1,6 @@
 // The non-client area the core draws: flat borders, 3-D edges, raised frames of caption-less
-// windows, and the strips of window scroll bars. Captioned top-level windows' frames belong to the
-// backend.
+// windows, and the strips of window scroll bars. Captioned top-level windows' frames lie outside the
+// framebuffer: the window system draws them, or caption_frame.h where the backend wants them drawn.
 #pragma once
 
 #include "platform/core/windows/window.h"

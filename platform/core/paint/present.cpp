@@ -1,5 +1,6 @@
 #include "platform/core/paint/present.h"
 
+#include "platform/core/paint/caption_frame.h"
 #include "platform/core/system/platform_init.h"
 
 namespace platform::core {
@@ -19,6 +20,7 @@ void MarkAllDirty(Window* top) {
 }
 
 void PresentTopLevel(Window* top) {
+  PresentCaptionFrame(top);
   if (!top || !top->top || !top->top->shown || IsRectEmpty(&top->top->dirty)) return;
   TopLevelSurface& s = *top->top;
   const RECT d = s.dirty;

@@ -7,7 +7,8 @@
 namespace platform::core {
 
 unsigned SurfaceFlagsFor(DWORD style, DWORD exStyle);
-// The frame the backend draws around a top-level window with these styles (zero without a caption).
+// The room the frame of a top-level window with these styles takes around its framebuffer (zero without a
+// caption), as the backend decides.
 backend::Insets BackendFrame(DWORD style, DWORD exStyle);
 // The part of a top-level window the backend shows (its framebuffer), screen coordinates.
 RECT SurfaceRect(const Window* top);

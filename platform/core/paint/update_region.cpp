@@ -3,7 +3,7 @@
 #include "platform/core/paint/paint.h"
 #include "platform/core/paint/present.h"
 #include "platform/gdi/gdi_api.h"
-#include "platform/gdi/region.h"
+#include "platform/gdi/gdi_extensions.h"
 
 namespace platform::core {
 namespace {

@@ -12,7 +12,7 @@
 #include "platform/core/messages/timers.h"
 #include "platform/core/paint/dc_registry.h"
 #include "platform/core/windows/window.h"
-#include "platform/gdi/surface_dc.h"
+#include "platform/gdi/gdi_extensions.h"
 
 namespace platform {
 namespace core {

@@ -10,8 +10,7 @@
 
 #include "platform/backend/backend.h"
 #include "platform/core/win_api.h"
-#include "platform/gdi/pixel_buffer.h"
-#include "platform/gdi/region.h"
+#include "platform/gdi/gdi_extensions.h"
 
 namespace platform::core {
 
@@ -36,6 +35,17 @@ struct ScrollBarState {
   UINT disabledArrows = 0;
 };
 
+// What a frame the platform draws showed when it was last handed to the backend.
+struct FrameLook {
+  backend::SurfaceId surface = backend::kNoSurface;
+  int width = 0;
+  int height = 0;
+  std::string title;
+  bool active = false;
+  std::vector<COLORREF> colors;
+  friend bool operator==(const FrameLook&, const FrameLook&) = default;
+};
+
 // What a top-level window has of its own: the framebuffer it and its descendants are painted into,
 // and the backend surface that shows it.
 struct TopLevelSurface {
@@ -45,6 +55,8 @@ struct TopLevelSurface {
   bool shown = false;
   RECT dirty{};     // framebuffer coordinates not yet presented
   int openDcs = 0;  // contexts drawing into the framebuffer: the caret stays off meanwhile
+  FrameLook presentedFrame;
+  gdi::PixelBuffer framePixels;  // where that frame was drawn, kept for the next one
 };
 
 struct Window {
@@ -110,7 +122,7 @@ bool IsShown(const Window* w);
 bool IsDrawable(const Window* w);
 bool IsEnabledChain(const Window* w);
 
-// A top-level window with a title bar: the backend draws its frame.
+// A top-level window with a title bar: its frame lies outside what the framebuffer holds.
 bool HasCaption(const Window* w);
 
 // Geometry in screen coordinates.

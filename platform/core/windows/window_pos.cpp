@@ -96,6 +96,9 @@ BOOL SetWindowPosFrom(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy,
   const bool showing = (flags & SWP_SHOWWINDOW) && !wasVisible;
   const bool hiding = (flags & SWP_HIDEWINDOW) && wasVisible;
   const bool topLevel = IsTopLevel(w.get());
+  // A caption-less top-level window first shown without activation is a popup (a drop-down, a
+  // tooltip) and stays one for life: clicks and later activating shows leave the activation and the
+  // focus where they are. Popups rely on this; windows with a title bar may be activated later.
   if (showing && topLevel && (flags & SWP_NOACTIVATE) && (w->style & WS_CAPTION) != WS_CAPTION) w->noActivate = true;
 
   Window* root = RootOf(w.get());

@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <vector>
 
-#include "platform/backend/headless/classic_frame.h"
 #include "platform/backend/headless/headless_backend.h"
 
 namespace {
@@ -102,6 +101,7 @@ TEST_F(HeadlessScreen, ShowBringsToTopAndActivates) {
 }
 
 TEST_F(HeadlessScreen, CaptionFrameAroundClient) {
+  EXPECT_TRUE(b.WantsFramePixels());
   EXPECT_EQ(b.FrameInsets(backend::kSurfaceCaption).top, 21);
   EXPECT_EQ(b.FrameInsets(backend::kSurfaceCaption | backend::kSurfaceResizable).left, 3);
   EXPECT_EQ(b.FrameInsets(backend::kSurfaceCaption).right, 3);
@@ -113,34 +113,30 @@ TEST_F(HeadlessScreen, CaptionFrameAroundClient) {
   const auto info = *b.SurfaceInfo(form);
   EXPECT_EQ(info.frame, (backend::Rect{17, 19, 126, 74}));
   EXPECT_EQ(info.title, "Title");
+  EXPECT_EQ(b.Capture().At(17, 19), backend::kDesktopColor) << "no frame until one is presented";
 
+  // The frame's pixels cover the frame rectangle; the client's own pixels lie on top.
+  std::vector<std::uint32_t> frame(static_cast<std::size_t>(126 * 74), kBlue);
+  frame[0] = kGreen;
+  b.PresentFrame(form, frame.data(), 126, 74, 126);
   auto img = b.Capture();
-  EXPECT_EQ(img.At(17, 19), backend::kLightColor);
-  EXPECT_EQ(img.At(18, 20), backend::kHighlightColor);
-  EXPECT_EQ(img.At(17 + 125, 19 + 73), backend::kDarkShadowColor);
-  EXPECT_EQ(img.At(17 + 124, 19 + 72), backend::kShadowColor);
-  EXPECT_EQ(img.At(19, 60), backend::kFaceColor);
+  EXPECT_EQ(img.At(17, 19), kGreen);
+  EXPECT_EQ(img.At(17 + 125, 19 + 73), kBlue);
+  EXPECT_EQ(img.At(19, 60), kBlue);
   EXPECT_EQ(img.At(20, 40), kRed) << "client starts right below the caption";
-  EXPECT_EQ(img.At(100, 30), backend::kInactiveCaptionColor);
-
-  // The title is drawn in white in the left part of the caption; the close box sits at the right.
-  int white = 0;
-  for (int y = 22; y < 40; ++y) {
-    for (int x = 22; x < 60; ++x) white += img.At(x, y) == backend::kCaptionTextColor;
-  }
-  EXPECT_GT(white, 10);
-  const int closeLeft = 140 - 2 - 16;
-  EXPECT_EQ(img.At(closeLeft, 24), backend::kHighlightColor);
-  EXPECT_EQ(img.At(closeLeft + 2, 26), backend::kFaceColor);
-
-  b.SetActiveSurface(form);
-  img = b.Capture();
-  EXPECT_EQ(img.At(100, 30), backend::kActiveCaptionColor);
 
   const auto alone = b.CaptureSurface(form, true);
   EXPECT_EQ(alone.width, 126);
-  EXPECT_EQ(alone.At(100 - 17, 30 - 19), backend::kActiveCaptionColor);
+  EXPECT_EQ(alone.At(0, 0), kGreen);
+  EXPECT_EQ(alone.At(3, 21), kRed);
   EXPECT_EQ(b.CaptureSurface(form, false).At(0, 0), kRed);
+
+  // A frame of an older, larger size shows only within the current frame.
+  b.MoveSurface(form, {20, 40, 60, 30});
+  img = b.Capture();
+  EXPECT_EQ(img.At(17 + 65, 19 + 53), kBlue);
+  EXPECT_EQ(img.At(17 + 66, 19 + 53), backend::kDesktopColor);
+  EXPECT_THROW(b.PresentFrame(form, frame.data(), 126, 74, 100), std::invalid_argument);
 }
 
 TEST_F(HeadlessScreen, PresentCopiesOnlyTheDirtyRectangle) {

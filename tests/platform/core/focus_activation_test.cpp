@@ -1,5 +1,6 @@
 // Focus and activation: message order and parameters, activation following focus, the app losing
-// and regaining the activation, focus leaving disabled, hidden and destroyed windows.
+// and regaining the activation, focus leaving disabled, hidden and destroyed windows, popups that
+// never activate.
 #include <gmock/gmock.h>
 
 #include "tests/support/recorded_form_test.h"
@@ -113,6 +114,33 @@ TEST_F(FocusActivation, NoActivatePopupsNeverActivateOrTakeFocus) {
   ASSERT_TRUE(info);
   EXPECT_TRUE(info->flags & backend::kSurfaceNoActivate);
   EXPECT_TRUE(info->flags & backend::kSurfaceTopmost);
+}
+
+TEST_F(FocusActivation, CaptionlessWindowShownWithoutActivationNeverActivates) {
+  SetFocus(a);
+  HWND popup = rec.Create("popup", WS_POPUP | WS_BORDER, RECT{400, 300, 500, 400}, form);
+  SetWindowPos(popup, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW | SWP_NOACTIVATE);
+  Pump();
+  Click(POINT{450, 350});
+  EXPECT_EQ(GetActiveWindow(), form) << "a click leaves the activation where it was";
+  EXPECT_EQ(GetFocus(), a);
+  EXPECT_EQ(SetActiveWindow(popup), form);
+  EXPECT_EQ(GetActiveWindow(), form);
+  // Shown again with activation, it still never takes it.
+  ShowWindow(popup, SW_HIDE);
+  ShowWindow(popup, SW_SHOW);
+  SetWindowPos(popup, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  Pump();
+  EXPECT_EQ(GetActiveWindow(), form);
+  EXPECT_EQ(GetFocus(), a);
+
+  // A window with a title bar shown the same way may be activated later.
+  HWND dialog = rec.Create("dialog", WS_OVERLAPPEDWINDOW, RECT{400, 50, 600, 200});
+  SetWindowPos(dialog, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW | SWP_NOACTIVATE);
+  Pump();
+  EXPECT_EQ(GetActiveWindow(), form);
+  SetActiveWindow(dialog);
+  EXPECT_EQ(GetActiveWindow(), dialog);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // Non-client areas of child and popup windows: borders shrink the client area, are painted in the
 // classic colours, answer hit tests; window scroll bars reserve their strips; captioned windows get
-// their frame from the backend.
+// the backend's frame room outside.
 #include <gmock/gmock.h>
 
 #include "platform/core/system/platform_extensions.h"

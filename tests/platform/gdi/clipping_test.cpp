@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/gdi/gdi_api.h"
-#include "platform/gdi/surface_dc.h"
+#include "platform/gdi/gdi_extensions.h"
 #include "tests/platform/gdi/gdi_test_support.h"
 
 namespace {

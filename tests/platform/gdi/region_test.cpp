@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/gdi/gdi_api.h"
+#include "platform/gdi/gdi_extensions.h"
 
 namespace {
 

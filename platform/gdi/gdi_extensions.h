@@ -1,5 +1,7 @@
-// How the windowing core gets device contexts for its windows. Not for controls or the class library:
-// they use GetDC, BeginPaint and CreateCompatibleDC.
+// The drawing layer's extension points for the platform's own layers (the windowing core, tests): not
+// part of the classic face. The core keeps its framebuffers and update regions in these types and gets
+// its windows' device contexts here; controls and the class library use GetDC, BeginPaint and
+// CreateCompatibleDC instead.
 #pragma once
 
 #include "platform/api/win_types.h"
@@ -26,5 +28,8 @@ void DestroySurfaceDC(HDC dc);
 // Its clip box is the screen (SetScreenInfoSize; 1024 x 768 until told). Freed with DeleteDC.
 HDC CreateScreenInfoDC();
 void SetScreenInfoSize(int width, int height);
+
+// The region an HRGN holds, for the windowing core's update regions; null for anything else.
+Region* RegionOfHandle(HRGN handle);
 
 }  // namespace gdi
