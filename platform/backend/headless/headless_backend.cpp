@@ -129,11 +129,6 @@ void HeadlessBackend::RaiseSurface(SurfaceId id) {
   stack_.Raise(id);
 }
 
-void HeadlessBackend::SetActiveSurface(SurfaceId id) {
-  if (id != kNoSurface) Get(id, "SetActiveSurface");
-  active_ = id;
-}
-
 Insets HeadlessBackend::FrameInsets(unsigned flags) const {
   if (!(flags & kSurfaceCaption)) return {};
   return {kFrameBorder, kFrameBorder + kCaptionHeight, kFrameBorder, kFrameBorder};

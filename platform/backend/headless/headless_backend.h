@@ -87,7 +87,6 @@ class HeadlessBackend : public Backend {
   // The screen: desktop, then the visible surfaces bottom to top with the frames presented for them.
   Image Capture() const;
   Image CaptureSurface(SurfaceId id, bool withFrame) const;
-  void SetActiveSurface(SurfaceId id);
   SurfaceId ActiveSurface() const { return active_; }
   std::optional<HeadlessSurfaceInfo> SurfaceInfo(SurfaceId id) const;
   std::vector<SurfaceId> SurfacesBottomToTop() const { return stack_.BottomToTop(); }

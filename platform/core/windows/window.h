@@ -122,9 +122,6 @@ bool IsShown(const Window* w);
 bool IsDrawable(const Window* w);
 bool IsEnabledChain(const Window* w);
 
-// A top-level window with a title bar: its frame lies outside what the framebuffer holds.
-bool HasCaption(const Window* w);
-
 // Geometry in screen coordinates.
 POINT ClientOrigin(const Window* w);
 POINT WindowOrigin(const Window* w);

@@ -131,10 +131,6 @@ bool IsEnabledChain(const Window* w) {
   return true;
 }
 
-bool HasCaption(const Window* w) {
-  return IsTopLevel(w) && (w->style & WS_CAPTION) == WS_CAPTION;
-}
-
 POINT ClientOrigin(const Window* w) {
   POINT p{0, 0};
   for (; w && w->parent; w = w->parent) {
