@@ -5,30 +5,43 @@
 
 #include <memory>
 
+#include "platform/core/system/platform_extensions.h"
 #include "platform/core/win_api.h"
 
 namespace controls {
 
+// The state lives in the window's control-state slot, tagged with this object's address, so one
+// object per control class tells the classes apart.
 template <typename State>
 class ControlState {
  public:
-  // `property` names the window property that holds the state: one per control class.
-  explicit constexpr ControlState(const char* property) : property_(property) {}
-
   // The window takes `state` over; it is reachable through Find before this returns.
   State& Attach(HWND hwnd, std::unique_ptr<State> state) const {
     State& attached = *state;
-    SetProp(hwnd, property_, state.release());
+    platform::SetControlState(hwnd, this, state.release());
     return attached;
   }
 
   // Null before Attach, after Free and for windows of other classes.
-  State* Find(HWND hwnd) const { return static_cast<State*>(GetProp(hwnd, property_)); }
+  State* Find(HWND hwnd) const { return static_cast<State*>(platform::FindControlState(hwnd, this)); }
 
-  void Free(HWND hwnd) const { delete static_cast<State*>(RemoveProp(hwnd, property_)); }
+  // The body of a control's window procedure once the state is attached: messages that come
+  // before it, or to a window of another class, go to DefWindowProc; the window's last message
+  // frees the state; every other message goes to `handle(state)`.
+  template <typename Handle>
+  LRESULT Route(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, Handle&& handle) const {
+    State* state = Find(hwnd);
+    if (state == nullptr) return DefWindowProc(hwnd, msg, wParam, lParam);
+    if (msg != WM_NCDESTROY) return handle(*state);
+    Free(hwnd);
+    return DefWindowProc(hwnd, msg, wParam, lParam);
+  }
 
- private:
-  const char* property_;
+  void Free(HWND hwnd) const {
+    State* state = Find(hwnd);
+    platform::SetControlState(hwnd, this, nullptr);
+    delete state;
+  }
 };
 
 }  // namespace controls

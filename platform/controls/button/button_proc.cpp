@@ -13,7 +13,7 @@ namespace button {
 namespace {
 
 constexpr char kClassName[] = "Button";
-constexpr controls::ControlState<ButtonState> kState("kavro.button.state");
+constexpr controls::ControlState<ButtonState> kState;
 
 DWORD StyleOf(HWND hwnd) {
   return static_cast<DWORD>(GetWindowLong(hwnd, GWL_STYLE));
@@ -169,19 +169,9 @@ LRESULT OnFocusChange(HWND hwnd, ButtonState& s, bool gained) {
   return 0;
 }
 
-LRESULT ButtonProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-  if (msg == WM_NCCREATE) {
-    kState.Attach(hwnd, std::make_unique<ButtonState>());
-    return DefWindowProc(hwnd, msg, wParam, lParam);
-  }
-  ButtonState* s = StateOf(hwnd);
-  if (s == nullptr) return DefWindowProc(hwnd, msg, wParam, lParam);
-  if (msg == WM_NCDESTROY) {
-    kState.Free(hwnd);
-    return DefWindowProc(hwnd, msg, wParam, lParam);
-  }
-
-  bool groupBox = KindOf(hwnd) == BS_GROUPBOX;
+LRESULT Dispatch(HWND hwnd, ButtonState* s, UINT msg, WPARAM wParam, LPARAM lParam) {
+  const UINT kind = KindOf(hwnd);
+  const bool groupBox = kind == BS_GROUPBOX;
   switch (msg) {
     case WM_PAINT:
       return OnPaint(hwnd, *s);
@@ -231,7 +221,7 @@ LRESULT ButtonProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       return 0;
 
     case BM_GETCHECK:
-      return (IsCheckKind(KindOf(hwnd)) || IsRadioKind(KindOf(hwnd))) ? s->check : BST_UNCHECKED;
+      return (IsCheckKind(kind) || IsRadioKind(kind)) ? s->check : BST_UNCHECKED;
     case BM_SETCHECK:
       return OnSetCheck(hwnd, *s, wParam);
     case BM_GETSTATE:
@@ -263,6 +253,15 @@ LRESULT ButtonProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     default:
       return DefWindowProc(hwnd, msg, wParam, lParam);
   }
+}
+
+LRESULT ButtonProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (msg == WM_NCCREATE) {
+    kState.Attach(hwnd, std::make_unique<ButtonState>());
+    return DefWindowProc(hwnd, msg, wParam, lParam);
+  }
+  return kState.Route(hwnd, msg, wParam, lParam,
+                      [&](ButtonState& s) { return Dispatch(hwnd, &s, msg, wParam, lParam); });
 }
 
 }  // namespace

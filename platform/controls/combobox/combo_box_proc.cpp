@@ -27,7 +27,7 @@ namespace combobox {
 namespace {
 
 constexpr char kClassName[] = "ComboBox";
-constexpr controls::ControlState<ComboBoxState> kState("kavro.combobox.state");
+constexpr controls::ControlState<ComboBoxState> kState;
 
 POINT PointOf(LPARAM lParam) {
   return POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
@@ -459,18 +459,12 @@ LRESULT ComboBoxProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     return DefWindowProc(hwnd, msg, wParam, lParam);
   }
   if (msg == WM_CREATE) return OnCreate(hwnd, *reinterpret_cast<const CREATESTRUCT*>(lParam));
-  ComboBoxState* s = StateOf(hwnd);
-  if (s == nullptr) return DefWindowProc(hwnd, msg, wParam, lParam);
-  if (msg == WM_DESTROY) {
-    EndButtonTracking(*s);
-    DestroyDropDown(*s);
+  return kState.Route(hwnd, msg, wParam, lParam, [&](ComboBoxState& s) {
+    if (msg != WM_DESTROY) return Dispatch(s, msg, wParam, lParam);
+    EndButtonTracking(s);
+    DestroyDropDown(s);
     return DefWindowProc(hwnd, msg, wParam, lParam);
-  }
-  if (msg == WM_NCDESTROY) {
-    kState.Free(hwnd);
-    return DefWindowProc(hwnd, msg, wParam, lParam);
-  }
-  return Dispatch(*s, msg, wParam, lParam);
+  });
 }
 
 }  // namespace

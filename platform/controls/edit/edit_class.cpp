@@ -10,33 +10,31 @@
 namespace edit {
 namespace {
 
-// Shared, so that a message can hold its control while a notification destroys the window.
-using SharedControl = std::shared_ptr<EditControl>;
-constexpr controls::ControlState<SharedControl> kState("kavro.edit.state");
+// The window's hold on its control. The control is shared, so that a message can hold it while a
+// notification destroys the window; the window's last message detaches it.
+struct Attached {
+  std::shared_ptr<EditControl> control;
+  ~Attached() { control->Detach(); }
+};
+constexpr controls::ControlState<Attached> kState;
 
 LRESULT EditWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   if (msg == WM_CREATE) {
     const auto* cs = reinterpret_cast<const CREATESTRUCT*>(lParam);
-    kState.Attach(hwnd,
-                  std::make_unique<SharedControl>(std::make_shared<EditControl>(hwnd, cs ? *cs : CREATESTRUCT{})));
+    kState.Attach(hwnd, std::make_unique<Attached>(std::make_shared<EditControl>(hwnd, cs ? *cs : CREATESTRUCT{})));
     return 0;
   }
-  SharedControl* attached = kState.Find(hwnd);
-  if (attached == nullptr) return DefWindowProc(hwnd, msg, wParam, lParam);
-  if (msg == WM_NCDESTROY) {
-    (*attached)->Detach();
-    kState.Free(hwnd);
-    return DefWindowProc(hwnd, msg, wParam, lParam);
-  }
-  // Held for the message: a notification may destroy the window while its handler runs.
-  const SharedControl control = *attached;
-  try {
-    return control->Handle(msg, wParam, lParam);
-  } catch (const std::bad_alloc&) {
-    // The model put its text back; the parent learns that the change did not fit.
-    control->OutOfMemory();
-    return 0;
-  }
+  return kState.Route(hwnd, msg, wParam, lParam, [&](Attached& attached) -> LRESULT {
+    // Held for the message: a notification may destroy the window while its handler runs.
+    const std::shared_ptr<EditControl> control = attached.control;
+    try {
+      return control->Handle(msg, wParam, lParam);
+    } catch (const std::bad_alloc&) {
+      // The model put its text back; the parent learns that the change did not fit.
+      control->OutOfMemory();
+      return 0;
+    }
+  });
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ namespace listbox {
 namespace {
 
 constexpr char kClassName[] = "ListBox";
-constexpr controls::ControlState<ListBoxState> kState("kavro.listbox.state");
+constexpr controls::ControlState<ListBoxState> kState;
 
 ListItems::Kind KindFor(DWORD style) {
   bool ownerDraw = (style & (LBS_OWNERDRAWFIXED | LBS_OWNERDRAWVARIABLE)) != 0;
@@ -487,17 +487,11 @@ LRESULT Dispatch(ListBoxState& s, UINT msg, WPARAM wParam, LPARAM lParam) {
 
 LRESULT ListBoxProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   if (msg == WM_CREATE) return OnCreate(hwnd, *reinterpret_cast<const CREATESTRUCT*>(lParam));
-  ListBoxState* s = kState.Find(hwnd);
-  if (s == nullptr) return DefWindowProc(hwnd, msg, wParam, lParam);
-  if (msg == WM_DESTROY) {
-    OnDestroy(*s);
+  return kState.Route(hwnd, msg, wParam, lParam, [&](ListBoxState& s) {
+    if (msg != WM_DESTROY) return Dispatch(s, msg, wParam, lParam);
+    OnDestroy(s);
     return DefWindowProc(hwnd, msg, wParam, lParam);
-  }
-  if (msg == WM_NCDESTROY) {
-    kState.Free(hwnd);
-    return DefWindowProc(hwnd, msg, wParam, lParam);
-  }
-  return Dispatch(*s, msg, wParam, lParam);
+  });
 }
 
 }  // namespace

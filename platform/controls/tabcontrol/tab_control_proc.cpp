@@ -11,7 +11,7 @@
 namespace tabcontrol {
 namespace {
 
-constexpr controls::ControlState<TabState> kState("kavro.tabcontrol.state");
+constexpr controls::ControlState<TabState> kState;
 
 DWORD StyleOf(HWND hwnd) {
   return static_cast<DWORD>(GetWindowLong(hwnd, GWL_STYLE));
@@ -150,18 +150,7 @@ LRESULT OnPaint(HWND hwnd, TabState& s) {
   return 0;
 }
 
-LRESULT TabControlProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-  if (msg == WM_NCCREATE) {
-    kState.Attach(hwnd, std::make_unique<TabState>());
-    return DefWindowProc(hwnd, msg, wParam, lParam);
-  }
-  TabState* s = StateOf(hwnd);
-  if (s == nullptr) return DefWindowProc(hwnd, msg, wParam, lParam);
-  if (msg == WM_NCDESTROY) {
-    kState.Free(hwnd);
-    return DefWindowProc(hwnd, msg, wParam, lParam);
-  }
-
+LRESULT Dispatch(HWND hwnd, TabState* s, UINT msg, WPARAM wParam, LPARAM lParam) {
   switch (msg) {
     case WM_PAINT:
       return OnPaint(hwnd, *s);
@@ -230,6 +219,14 @@ LRESULT TabControlProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     default:
       return DefWindowProc(hwnd, msg, wParam, lParam);
   }
+}
+
+LRESULT TabControlProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (msg == WM_NCCREATE) {
+    kState.Attach(hwnd, std::make_unique<TabState>());
+    return DefWindowProc(hwnd, msg, wParam, lParam);
+  }
+  return kState.Route(hwnd, msg, wParam, lParam, [&](TabState& s) { return Dispatch(hwnd, &s, msg, wParam, lParam); });
 }
 
 }  // namespace

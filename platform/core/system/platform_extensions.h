@@ -26,6 +26,12 @@ UINT ScrollBarDisabledArrows(HWND hwnd, int bar);
 // Whether the caret's pixels are on the screen right now (it blinks).
 bool CaretVisibleOnScreen();
 
+// A slot in the window for the state a system control's procedure keeps between messages, found on
+// every message without a property look-up. `owner` tells whose state it is (one tag per control
+// class): a look-up with another owner finds nothing. A null `state` empties the slot.
+void SetControlState(HWND hwnd, const void* owner, void* state);
+void* FindControlState(HWND hwnd, const void* owner);
+
 // Hands every drawn area to the backend now (the queue does it by itself when it goes idle).
 void PresentNow();
 

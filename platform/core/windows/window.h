@@ -75,6 +75,9 @@ struct Window {
   LONG_PTR id = 0;
   LONG_PTR userData = 0;
   std::vector<std::pair<std::string, void*>> props;
+  // The state of a system control, kept by its class's procedure; `controlStateOwner` tells whose.
+  void* controlState = nullptr;
+  const void* controlStateOwner = nullptr;
   ScrollBarState scroll[3];  // SB_HORZ, SB_VERT, SB_CTL
 
   bool destroying = false;

@@ -15,6 +15,9 @@ struct Table {
   std::unordered_map<std::uintptr_t, WindowRef> windows;
   std::uintptr_t next = kFirstHandle;
   WindowRef desktop;
+  // The last handle looked up: a message's handling asks for the same window many times over.
+  std::uintptr_t lastHandle = 0;
+  Window* lastWindow = nullptr;
 };
 
 Table& TheTable() {
@@ -41,8 +44,13 @@ WindowRef RefFromHandle(HWND h) {
 Window* FromHandle(HWND h) {
   if (!h) return nullptr;
   auto& t = TheTable();
-  auto it = t.windows.find(reinterpret_cast<std::uintptr_t>(h));
-  return it == t.windows.end() ? nullptr : it->second.get();
+  const auto value = reinterpret_cast<std::uintptr_t>(h);
+  if (value == t.lastHandle) return t.lastWindow;
+  auto it = t.windows.find(value);
+  if (it == t.windows.end()) return nullptr;
+  t.lastHandle = value;
+  t.lastWindow = it->second.get();
+  return t.lastWindow;
 }
 
 bool IsAlive(const WindowRef& w) {
@@ -62,7 +70,10 @@ WindowRef NewWindow() {
 void RetireWindow(Window* w) {
   if (!w) return;
   w->dead = true;
-  TheTable().windows.erase(reinterpret_cast<std::uintptr_t>(w->handle));
+  auto& t = TheTable();
+  const auto value = reinterpret_cast<std::uintptr_t>(w->handle);
+  if (t.lastHandle == value) t.lastHandle = 0;
+  t.windows.erase(value);
 }
 
 std::vector<HWND> AllWindows() {
@@ -89,6 +100,7 @@ void ResetWindowTable() {
   if (t.desktop) RetireWindow(t.desktop.get());
   t.desktop.reset();
   t.windows.clear();
+  t.lastHandle = 0;
 }
 
 bool IsTopLevel(const Window* w) {

@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "platform/core/system/platform_extensions.h"
 #include "tests/support/headless_test.h"
 #include "tests/support/message_names.h"
 #include "tests/support/message_recorder.h"
@@ -279,6 +280,27 @@ TEST_F(WindowLifetime, ReparentedWindowsRepaintWhereTheyGo) {
   EXPECT_EQ(GetAncestor(box, GA_PARENT), GetDesktopWindow());
   EXPECT_EQ(Headless().SurfacesBottomToTop().size(), surfaces + 1);
   EXPECT_EQ(WindowFromPoint(POINT{20, 20}), box);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WindowLifetime, ControlStateSlotAnswersOnlyItsOwnerAndGoesWithTheWindow) {
+  static const int listOwner = 0;
+  static const int buttonOwner = 0;
+  int state = 42;
+  HWND w = rec.Create("w", WS_POPUP, RECT{0, 0, 10, 10});
+  EXPECT_EQ(platform::FindControlState(w, &listOwner), nullptr);
+  platform::SetControlState(w, &listOwner, &state);
+  EXPECT_EQ(platform::FindControlState(w, &listOwner), &state);
+  EXPECT_EQ(platform::FindControlState(w, &buttonOwner), nullptr) << "another class's look-up";
+  EXPECT_EQ(GetProp(w, "state"), nullptr) << "not a property";
+  platform::SetControlState(w, &listOwner, nullptr);
+  EXPECT_EQ(platform::FindControlState(w, &listOwner), nullptr);
+  platform::SetControlState(w, &listOwner, &state);
+  DestroyWindow(w);
+  EXPECT_EQ(platform::FindControlState(w, &listOwner), nullptr) << "a stale handle";
 }
 
 }  // namespace
