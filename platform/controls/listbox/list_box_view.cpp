@@ -1,6 +1,7 @@
 #include "platform/controls/listbox/list_box_view.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <climits>
 #include <cstdint>
 
@@ -59,9 +60,16 @@ ItemHit ItemAt(const ListBoxState& s, POINT pt) {
 void SetTop(ListBoxState& s, int top) {
   top = std::clamp(top, 0, MaxTop(s));
   if (top == s.top) return;
+  const std::int64_t shift = static_cast<std::int64_t>(s.top - top) * s.itemHeight;
   s.top = top;
   UpdateScrollBar(s);
-  InvalidateAll(s);
+  // Rows still in view move with their pixels; only those that come into view are drawn.
+  const RECT client = ClientRectOf(s);
+  if (s.redraw && std::abs(shift) < client.bottom - client.top) {
+    ScrollWindow(s.hwnd, 0, static_cast<int>(shift), nullptr, nullptr);
+  } else {
+    InvalidateAll(s);
+  }
 }
 
 void EnsureVisible(ListBoxState& s, int index, bool partly) {
