@@ -15,6 +15,8 @@ class AsciiCollation {
  public:
   static const AsciiCollation& Get();
 
+  // Whether `s` is printable ASCII, the text the ranks cover.
+  bool Covers(std::string_view s) const { return Covered(s); }
   // Each returns false, leaving its answer alone, when a text holds a byte outside printable ASCII.
   bool CompareIgnoreCase(std::string_view a, std::string_view b, int& result) const;
   bool CompareCase(std::string_view a, std::string_view b, int& result) const;

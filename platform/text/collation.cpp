@@ -65,4 +65,8 @@ bool StartsWithIgnoreCase(std::string_view s, std::string_view prefix) {
   return CollatorCompareIgnoreCase(s.substr(0, head), prefix) == 0;
 }
 
+bool SortsByCharacter(std::string_view s) {
+  return AsciiCollation::Get().Covers(s);
+}
+
 }  // namespace text
