@@ -134,12 +134,12 @@ void Relayout(ListBoxState& s) {
 }
 
 void RelayoutItems(ListBoxState& s) {
-  const bool shown = (GetWindowLong(s.hwnd, GWL_STYLE) & WS_VISIBLE) != 0;
-  if (s.redraw && shown) {
+  if (s.redraw && IsWindowVisible(s.hwnd) != FALSE) {
     Relayout(s);
     return;
   }
-  // Showing the window repaints all of it, and so does turning redraw back on.
+  // Showing the window repaints all of it, and so does turning redraw back on; the first paint
+  // catches up at the latest (a list in a popup shows with the popup).
   s.top = std::clamp(s.top, 0, MaxTop(s));
   s.scrollBarBehind = true;
 }

@@ -109,6 +109,13 @@ void ListItems::Place(Position at, const Slot& slot) {
       RebuildTree();
       return;
     }
+    if (ShiftToNeighbour(at)) {
+      Block& block = blocks_[at.block];
+      block.insert(block.begin() + at.offset, slot);
+      tree_.Add(at.block, 1);
+      lastBlock_ = -1;
+      return;
+    }
     Block upper;
     upper.reserve(kBlockItems);
     blocks_.insert(blocks_.begin() + static_cast<std::ptrdiff_t>(at.block) + 1, std::move(upper));
@@ -138,6 +145,41 @@ void ListItems::Commit(Position at, std::string_view text, UINT_PTR data, Order 
   descents_ = order.descents;
   unorderedTexts_ = order.unorderedTexts;
   ++count_;
+}
+
+// Makes room in the full block at `at` by handing items to a neighbour with room to spare, so that
+// blocks split only when their neighbours are full too and stay well filled; `at` follows the
+// place it names. False when neither neighbour has room.
+bool ListItems::ShiftToNeighbour(Position& at) {
+  constexpr std::size_t kSpare = kBlockItems / 16;
+  Block& full = blocks_[at.block];
+  const auto offset = static_cast<std::size_t>(at.offset);
+  if (at.block + 1 < blocks_.size() && blocks_[at.block + 1].size() + kSpare <= kBlockItems) {
+    Block& next = blocks_[at.block + 1];
+    next.reserve(kBlockItems);
+    const std::size_t moved = (kBlockItems - next.size()) / 2;
+    const std::size_t kept = full.size() - moved;
+    next.insert(next.begin(), full.begin() + static_cast<std::ptrdiff_t>(kept), full.end());
+    full.resize(kept);
+    tree_.Add(at.block, -static_cast<int>(moved));
+    tree_.Add(at.block + 1, static_cast<int>(moved));
+    if (offset > kept) at = Position{at.block + 1, static_cast<int>(offset - kept)};
+  } else if (at.block > 0 && blocks_[at.block - 1].size() + kSpare <= kBlockItems) {
+    Block& previous = blocks_[at.block - 1];
+    previous.reserve(kBlockItems);
+    const std::size_t moved = (kBlockItems - previous.size()) / 2;
+    const std::size_t before = previous.size();
+    previous.insert(previous.end(), full.begin(), full.begin() + static_cast<std::ptrdiff_t>(moved));
+    full.erase(full.begin(), full.begin() + static_cast<std::ptrdiff_t>(moved));
+    tree_.Add(at.block - 1, static_cast<int>(moved));
+    tree_.Add(at.block, -static_cast<int>(moved));
+    at = offset < moved ? Position{at.block - 1, static_cast<int>(before + offset)}
+                        : Position{at.block, static_cast<int>(offset - moved)};
+  } else {
+    return false;
+  }
+  lastBlock_ = -1;
+  return true;
 }
 
 int ListItems::Insert(int index, std::string_view text, UINT_PTR data) {

@@ -98,6 +98,7 @@ class ListItems {
   // Puts a new item at `at` and takes on `order`; throws as Insert does.
   void Commit(Position at, std::string_view text, UINT_PTR data, Order order);
   void Place(Position at, const Slot& slot);
+  bool ShiftToNeighbour(Position& at);
   void RebuildTree();
   void MergeSmall(std::size_t block);
   void CompactTexts();

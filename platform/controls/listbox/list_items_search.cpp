@@ -27,6 +27,11 @@ ListItems::Position ListItems::UpperBound(std::string_view text) const {
   if (firstAfter == blocks_.begin()) return Position{0, 0};
   const Block& block = *(firstAfter - 1);
   const auto slot = std::partition_point(block.begin(), block.end(), [&](const Slot& s) { return !after(TextOf(s)); });
+  // The end of one block is also the head of the next: inserting there rather than past a full
+  // block keeps the blocks well filled.
+  if (slot == block.end() && firstAfter != blocks_.end()) {
+    return Position{static_cast<std::size_t>(firstAfter - blocks_.begin()), 0};
+  }
   return Position{static_cast<std::size_t>(firstAfter - 1 - blocks_.begin()), static_cast<int>(slot - block.begin())};
 }
 
