@@ -1,6 +1,7 @@
 #include "platform/controls/listbox/list_items.h"
 
 #include <algorithm>
+#include <cstring>
 #include <new>
 
 #include "platform/text/unicode.h"
@@ -10,7 +11,7 @@ namespace {
 
 // A block's items move on every insert into it, and the count tree is rebuilt whenever a block
 // comes or goes: a few hundred items balance the two.
-constexpr std::size_t kBlockItems = 512;
+constexpr std::size_t kBlockItems = 128;
 
 }  // namespace
 
@@ -90,12 +91,13 @@ void ListItems::RebuildTree() {
 
 // Strong guarantee: whatever may throw happens before the first change.
 void ListItems::Place(Position at, const Slot& slot) {
-  tree_.Reserve(blocks_.size() + 1);
+  ReserveBlock();
   if (blocks_.empty()) {
     Block first;
     first.push_back(slot);
-    blocks_.push_back(std::move(first));
+    InsertBlock(0, std::move(first));
     RebuildTree();
+    RefreshFront(0);
     return;
   }
   if (blocks_[at.block].size() >= kBlockItems) {
@@ -105,41 +107,80 @@ void ListItems::Place(Position at, const Slot& slot) {
       Block next;
       next.reserve(kBlockItems);
       next.push_back(slot);
-      blocks_.insert(blocks_.begin() + static_cast<std::ptrdiff_t>(at.block) + 1, std::move(next));
+      InsertBlock(at.block + 1, std::move(next));
       RebuildTree();
+      RefreshFront(at.block + 1);
       return;
     }
-    if (ShiftToNeighbour(at)) {
-      Block& block = blocks_[at.block];
-      block.insert(block.begin() + at.offset, slot);
-      tree_.Add(at.block, 1);
-      lastBlock_ = -1;
-      return;
-    }
-    Block upper;
-    upper.reserve(kBlockItems);
-    blocks_.insert(blocks_.begin() + static_cast<std::ptrdiff_t>(at.block) + 1, std::move(upper));
-    Block& full = blocks_[at.block];
-    const std::size_t half = kBlockItems / 2;
-    blocks_[at.block + 1].assign(full.begin() + static_cast<std::ptrdiff_t>(half), full.end());
-    full.resize(half);
-    RebuildTree();
-    if (offset > half) at = Position{at.block + 1, static_cast<int>(offset - half)};
+    if (!ShiftToNeighbour(at)) Split(at);
   }
   Block& block = blocks_[at.block];
   block.insert(block.begin() + at.offset, slot);
   tree_.Add(at.block, 1);
   lastBlock_ = -1;
+  if (at.offset == 0) RefreshFront(at.block);
+}
+
+// Halves the full block at `at` into a new one after it; `at` follows the place it names.
+void ListItems::Split(Position& at) {
+  const auto offset = static_cast<std::size_t>(at.offset);
+  Block upper;
+  upper.reserve(kBlockItems);
+  InsertBlock(at.block + 1, std::move(upper));
+  Block& full = blocks_[at.block];
+  const std::size_t half = kBlockItems / 2;
+  blocks_[at.block + 1].assign(full.begin() + static_cast<std::ptrdiff_t>(half), full.end());
+  full.resize(half);
+  RebuildTree();
+  RefreshFront(at.block + 1);
+  if (offset > half) at = Position{at.block + 1, static_cast<int>(offset - half)};
+}
+
+void ListItems::ReserveBlock() {
+  if (blocks_.size() < blocks_.capacity() && fronts_.size() < fronts_.capacity()) return;
+  // Doubling, so that room for one more block costs O(1) over time.
+  const std::size_t blocks = std::max<std::size_t>(4, blocks_.size() * 2);
+  tree_.Reserve(blocks);
+  fronts_.reserve(blocks);
+  blocks_.reserve(blocks);
+}
+
+void ListItems::InsertBlock(std::size_t at, Block block) {
+  blocks_.insert(blocks_.begin() + static_cast<std::ptrdiff_t>(at), std::move(block));
+  fronts_.insert(fronts_.begin() + static_cast<std::ptrdiff_t>(at), FrontText{});
+}
+
+void ListItems::EraseBlock(std::size_t at) {
+  blocks_.erase(blocks_.begin() + static_cast<std::ptrdiff_t>(at));
+  fronts_.erase(fronts_.begin() + static_cast<std::ptrdiff_t>(at));
+}
+
+void ListItems::RefreshFront(std::size_t block) {
+  FrontText& front = fronts_[block];
+  const std::string_view text = TextOf(blocks_[block].front());
+  if (text.size() > sizeof(front.bytes)) {
+    front.length = FrontText::kTooLong;
+    return;
+  }
+  std::memcpy(front.bytes, text.data(), text.size());
+  front.length = static_cast<std::uint8_t>(text.size());
+}
+
+std::string_view ListItems::FrontOf(std::size_t block) const {
+  const FrontText& front = fronts_[block];
+  if (front.length == FrontText::kTooLong) return TextOf(blocks_[block].front());
+  return std::string_view(front.bytes, front.length);
 }
 
 void ListItems::Commit(Position at, std::string_view text, UINT_PTR data, Order order) {
   Slot slot;
   slot.data = data;
   if (kind_ == Kind::kStrings) slot.text = arena_.Add(text);
+  std::memcpy(slot.head, text.data(), std::min(text.size(), sizeof(slot.head)));
   try {
     Place(at, slot);
   } catch (const std::bad_alloc&) {
-    arena_.Release(slot.text);
+    arena_.Release(text);
     throw;
   }
   descents_ = order.descents;
@@ -163,6 +204,7 @@ bool ListItems::ShiftToNeighbour(Position& at) {
     full.resize(kept);
     tree_.Add(at.block, -static_cast<int>(moved));
     tree_.Add(at.block + 1, static_cast<int>(moved));
+    RefreshFront(at.block + 1);
     if (offset > kept) at = Position{at.block + 1, static_cast<int>(offset - kept)};
   } else if (at.block > 0 && blocks_[at.block - 1].size() + kSpare <= kBlockItems) {
     Block& previous = blocks_[at.block - 1];
@@ -173,6 +215,7 @@ bool ListItems::ShiftToNeighbour(Position& at) {
     full.erase(full.begin(), full.begin() + static_cast<std::ptrdiff_t>(moved));
     tree_.Add(at.block - 1, static_cast<int>(moved));
     tree_.Add(at.block, -static_cast<int>(moved));
+    RefreshFront(at.block);
     at = offset < moved ? Position{at.block - 1, static_cast<int>(before + offset)}
                         : Position{at.block, static_cast<int>(offset - moved)};
   } else {
@@ -207,15 +250,17 @@ bool ListItems::Erase(int index) {
   NoteErase(index);
   const Position at = Locate(index);
   Block& block = blocks_[at.block];
-  arena_.Release(block[static_cast<std::size_t>(at.offset)].text);
+  arena_.Release(TextOf(block[static_cast<std::size_t>(at.offset)]));
   block.erase(block.begin() + at.offset);
   tree_.Add(at.block, -1);
   --count_;
   lastBlock_ = -1;
   if (block.empty()) {
-    blocks_.erase(blocks_.begin() + static_cast<std::ptrdiff_t>(at.block));
+    EraseBlock(at.block);
     RebuildTree();
   } else {
+    // A merge keeps the front of the block that takes the other's items.
+    if (at.offset == 0) RefreshFront(at.block);
     MergeSmall(at.block);
   }
   if (count_ == 0) {
@@ -237,7 +282,7 @@ void ListItems::MergeSmall(std::size_t block) {
     } catch (const std::bad_alloc&) {
       return;
     }
-    blocks_.erase(blocks_.begin() + static_cast<std::ptrdiff_t>(left) + 1);
+    EraseBlock(left + 1);
     RebuildTree();
     return;
   }
@@ -264,6 +309,8 @@ void ListItems::CompactTexts() {
 void ListItems::Clear() {
   blocks_.clear();
   blocks_.shrink_to_fit();
+  fronts_.clear();
+  fronts_.shrink_to_fit();
   tree_.Clear();
   arena_.Clear();
   count_ = 0;
@@ -282,11 +329,13 @@ void ListItems::Reserve(int more) {
   if (!HasStorage() || more <= 0) return;
   const std::size_t blocks = blocks_.size() + static_cast<std::size_t>(more) / kBlockItems + 1;
   blocks_.reserve(blocks);
+  fronts_.reserve(blocks);
   tree_.Reserve(blocks);
 }
 
 std::size_t ListItems::StorageBytes() const {
-  std::size_t bytes = blocks_.capacity() * sizeof(Block) + tree_.CapacityBytes() + arena_.CapacityBytes();
+  std::size_t bytes = blocks_.capacity() * sizeof(Block) + fronts_.capacity() * sizeof(FrontText) +
+                      tree_.CapacityBytes() + arena_.CapacityBytes();
   for (const Block& block : blocks_) bytes += block.capacity() * sizeof(Slot);
   return bytes;
 }

@@ -70,9 +70,18 @@ class ListItems {
   struct Slot {
     UINT_PTR data = 0;
     TextSpan text;
+    // The text's first bytes, which settle most comparisons without reading the text itself.
+    char head[7] = {};
     bool selected = false;
   };
   using Block = std::vector<Slot>;
+  // A copy of each block's first text, kept in one small array: finding the block for a text then
+  // reads that array instead of an item and its text in every block it halves.
+  struct FrontText {
+    static constexpr std::uint8_t kTooLong = 255;  // read the item itself
+    char bytes[31];
+    std::uint8_t length = kTooLong;
+  };
   struct Position {
     std::size_t block = 0;
     int offset = 0;
@@ -98,20 +107,69 @@ class ListItems {
   // Puts a new item at `at` and takes on `order`; throws as Insert does.
   void Commit(Position at, std::string_view text, UINT_PTR data, Order order);
   void Place(Position at, const Slot& slot);
+  // Blocks come and go with their front texts; callers reserve room first (ReserveBlock).
+  void ReserveBlock();
+  void InsertBlock(std::size_t at, Block block);
+  void EraseBlock(std::size_t at);
+  // After the first item of `block` changed.
+  void RefreshFront(std::size_t block);
+  std::string_view FrontOf(std::size_t block) const;
   bool ShiftToNeighbour(Position& at);
+  void Split(Position& at);
   void RebuildTree();
   void MergeSmall(std::size_t block);
   void CompactTexts();
 
   // For a list in order: the position of the first item not before `text`, or after it.
   Position LowerBound(std::string_view text) const;
+  // std::partition_point over a block's items, fetching both items the next step may look at
+  // while this one is compared: a block is seldom in the cache when a search comes to it.
+  template <class Before>
+  static Block::const_iterator InBlock(const Block& block, Before before) {
+    std::size_t first = 0;
+    std::size_t count = block.size();
+    while (count > 0) {
+      const std::size_t half = count / 2;
+      __builtin_prefetch(block.data() + first + half / 2);
+      __builtin_prefetch(block.data() + first + half + 1 + (count - half - 1) / 2);
+      if (before(block[first + half])) {
+        first += half + 1;
+        count -= half + 1;
+      } else {
+        count = half;
+      }
+    }
+    return block.begin() + static_cast<std::ptrdiff_t>(first);
+  }
+  // The first block for which `reached` holds, which holds for every block after it too.
+  template <class Reached>
+  std::size_t FirstBlock(Reached reached) const {
+    std::size_t first = 0;
+    std::size_t count = blocks_.size();
+    while (count > 0) {
+      const std::size_t half = count / 2;
+      if (reached(first + half)) {
+        count = half;
+      } else {
+        first += half + 1;
+        count -= half + 1;
+      }
+    }
+    return first;
+  }
   Position UpperBound(std::string_view text) const;
   int BinaryFind(int start, std::string_view text, bool exact) const;
   int LinearFind(int start, std::string_view text, UINT_PTR data, bool exact) const;
   bool Matches(const Slot& slot, std::string_view text, UINT_PTR data, bool exact) const;
+  // Whether the heads of the items may stand for their texts in comparisons with `text`.
+  bool HeadsDecide(std::string_view text) const;
+  // CompareTextIgnoreCase(text, the slot's text), from the head where it settles the answer.
+  int CompareWith(std::string_view text, const Slot& slot, bool headsDecide) const;
+  static int CompareTexts(std::string_view a, std::string_view b, bool byCharacter);
 
   Kind kind_;
   std::vector<Block> blocks_;
+  std::vector<FrontText> fronts_;
   CountTree tree_;
   TextArena arena_;
   int count_ = 0;

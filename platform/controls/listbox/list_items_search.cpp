@@ -20,29 +20,52 @@ int ListItems::SortedIndex(std::string_view text) const {
   });
 }
 
+bool ListItems::HeadsDecide(std::string_view text) const {
+  return unorderedTexts_ == 0 && text::SortsByCharacter(text);
+}
+
+// Texts that sort character by character compare like words in a dictionary: a text before the
+// head of another comes before all of it, and so does one equal to the head of a longer text; one
+// after the head comes after all of it unless the head begins it.
+int ListItems::CompareWith(std::string_view text, const Slot& slot, bool headsDecide) const {
+  const std::size_t length = slot.text.length();
+  const std::string_view head(slot.head, std::min(length, sizeof(slot.head)));
+  if (!headsDecide) {
+    return text::CompareTextIgnoreCase(text, length <= sizeof(slot.head) ? head : TextOf(slot));
+  }
+  const int order = text::CompareByCharacter(text, head);
+  if (length <= sizeof(slot.head)) return order;
+  if (order <= 0) return -1;
+  if (!text::StartsWithByCharacter(text, head)) return 1;
+  return text::CompareByCharacter(text, TextOf(slot));
+}
+
+int ListItems::CompareTexts(std::string_view a, std::string_view b, bool byCharacter) {
+  return byCharacter ? text::CompareByCharacter(a, b) : text::CompareTextIgnoreCase(a, b);
+}
+
+// Both find the block first by the blocks' front texts, then the place within the block before it.
 ListItems::Position ListItems::UpperBound(std::string_view text) const {
-  const auto after = [text](std::string_view item) { return text::CompareTextIgnoreCase(text, item) < 0; };
-  const auto firstAfter = std::partition_point(blocks_.begin(), blocks_.end(),
-                                               [&](const Block& block) { return !after(TextOf(block.front())); });
-  if (firstAfter == blocks_.begin()) return Position{0, 0};
-  const Block& block = *(firstAfter - 1);
-  const auto slot = std::partition_point(block.begin(), block.end(), [&](const Slot& s) { return !after(TextOf(s)); });
+  const bool heads = HeadsDecide(text);
+  const std::size_t next = FirstBlock([&](std::size_t b) { return CompareTexts(text, FrontOf(b), heads) < 0; });
+  if (next == 0) return Position{0, 0};
+  const Block& block = blocks_[next - 1];
+  const auto slot = InBlock(block, [&](const Slot& s) { return CompareWith(text, s, heads) >= 0; });
   // The end of one block is also the head of the next: inserting there rather than past a full
   // block keeps the blocks well filled.
-  if (slot == block.end() && firstAfter != blocks_.end()) {
-    return Position{static_cast<std::size_t>(firstAfter - blocks_.begin()), 0};
-  }
-  return Position{static_cast<std::size_t>(firstAfter - 1 - blocks_.begin()), static_cast<int>(slot - block.begin())};
+  if (slot == block.end() && next < blocks_.size()) return Position{next, 0};
+  return Position{next - 1, static_cast<int>(slot - block.begin())};
 }
 
 ListItems::Position ListItems::LowerBound(std::string_view text) const {
-  const auto before = [text](std::string_view item) { return text::CompareTextIgnoreCase(item, text) < 0; };
-  const auto block =
-      std::partition_point(blocks_.begin(), blocks_.end(), [&](const Block& b) { return before(TextOf(b.back())); });
-  if (block == blocks_.end()) return Position{blocks_.size(), 0};
-  const auto slot =
-      std::partition_point(block->begin(), block->end(), [&](const Slot& s) { return before(TextOf(s)); });
-  return Position{static_cast<std::size_t>(block - blocks_.begin()), static_cast<int>(slot - block->begin())};
+  const bool heads = HeadsDecide(text);
+  const std::size_t next = FirstBlock([&](std::size_t b) { return CompareTexts(FrontOf(b), text, heads) >= 0; });
+  if (next > 0) {
+    const Block& block = blocks_[next - 1];
+    const auto slot = InBlock(block, [&](const Slot& s) { return CompareWith(text, s, heads) > 0; });
+    if (slot != block.end()) return Position{next - 1, static_cast<int>(slot - block.begin())};
+  }
+  return Position{next, 0};  // the head of the next block, or past the last one
 }
 
 bool ListItems::Matches(const Slot& slot, std::string_view text, UINT_PTR data, bool exact) const {

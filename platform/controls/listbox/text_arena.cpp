@@ -2,35 +2,36 @@
 
 #include <algorithm>
 #include <cstring>
-#include <limits>
 #include <new>
 
 namespace listbox {
 namespace {
 
-// Large enough that the bytes wasted at a chunk's end are few, small enough for a short list.
-constexpr std::uint32_t kChunkBytes = 64 * 1024;
-constexpr std::uint32_t kFirstChunkBytes = 256;
+// Large enough that the bytes wasted at a chunk's end are few, small enough for a short list; an
+// offset in a shared chunk fits 16 bits.
+constexpr std::size_t kChunkBytes = 64 * 1024;
+constexpr std::size_t kFirstChunkBytes = 256;
 
 }  // namespace
 
 TextSpan TextArena::Add(std::string_view text) {
   if (text.empty()) return TextSpan{};
-  if (text.size() > std::numeric_limits<std::uint32_t>::max()) throw std::bad_alloc();
-  const auto length = static_cast<std::uint32_t>(text.size());
-  if (chunks_.empty() || chunks_.back().capacity - chunks_.back().used < length) {
-    // A short list stays small: chunks grow from a few hundred bytes up to the full size.
-    const std::uint32_t grown = chunks_.empty() ? kFirstChunkBytes : std::min(kChunkBytes, chunks_.back().capacity * 2);
+  const bool own = text.size() > kChunkBytes;
+  if (own || chunks_.empty() || chunks_.back().capacity - chunks_.back().used < text.size()) {
+    if (chunks_.size() >= TextSpan::kChunks) throw std::bad_alloc();
+    // A short list stays small: shared chunks grow from a few hundred bytes to the full size.
     Chunk chunk;
-    chunk.capacity = std::max(grown, length);
+    chunk.capacity =
+        own ? text.size() : (chunks_.empty() ? kFirstChunkBytes : std::min(kChunkBytes, chunks_.back().capacity * 2));
     chunk.bytes = std::make_unique_for_overwrite<char[]>(chunk.capacity);
     chunks_.push_back(std::move(chunk));
   }
   Chunk& chunk = chunks_.back();
-  TextSpan span{static_cast<std::uint32_t>(chunks_.size() - 1), chunk.used, length};
-  std::memcpy(chunk.bytes.get() + chunk.used, text.data(), length);
-  chunk.used += length;
-  filled_ += length;
+  const TextSpan span(chunks_.size() - 1, chunk.used, text.size());
+  std::memcpy(chunk.bytes.get() + chunk.used, text.data(), text.size());
+  // A text of its own fills its chunk: nothing else goes there.
+  chunk.used = own ? chunk.capacity : chunk.used + text.size();
+  filled_ += text.size();
   return span;
 }
 
