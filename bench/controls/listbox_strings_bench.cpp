@@ -74,7 +74,8 @@ class Stage {
   HWND form_ = nullptr;
 };
 
-void Add(HWND list, UINT msg, const std::vector<std::string>& names, std::size_t n) {
+// Out of line, as SortFloor is, so that instruction counts can be taken of each alone.
+[[gnu::noinline]] void Add(HWND list, UINT msg, const std::vector<std::string>& names, std::size_t n) {
   for (std::size_t i = 0; i < n; ++i) SendMessage(list, msg, 0, reinterpret_cast<LPARAM>(names[i].c_str()));
 }
 
@@ -85,12 +86,28 @@ void ReportItemBytes(benchmark::State& state, HWND list, std::size_t n) {
   state.counters["text_bytes_per_item"] = static_cast<double>(items.TextBytes()) / count;
 }
 
+[[gnu::noinline]] void SortFloor(std::vector<std::string>& names) {
+  std::sort(names.begin(), names.end(), TextBefore);
+}
+
 double Seconds(std::chrono::steady_clock::time_point since) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
 }
 
-// LB_ADDSTRING of the names in the order they come into a sorted list in view; then std::sort
-// of the same names with the same comparison, the floor, timed in the same run.
+// The ways a list is filled: 0 in view, 1 hidden (then shown), 2 in view with redraw off (then on).
+HWND CreateToFill(DWORD style, std::int64_t mode) {
+  HWND list = Stage::Get().CreateList(style, mode != 1);
+  if (mode == 2) SendMessage(list, WM_SETREDRAW, FALSE, 0);
+  return list;
+}
+
+void EndFill(HWND list, std::int64_t mode) {
+  if (mode == 2) SendMessage(list, WM_SETREDRAW, TRUE, 0);
+  if (mode == 1) ShowWindow(list, SW_SHOWNA);
+}
+
+// LB_ADDSTRING of the names in the order they come into a sorted list; then std::sort of the same
+// names with the same comparison, the floor, timed in the same run.
 void BM_SortedFill(benchmark::State& state) {
   const auto n = static_cast<std::size_t>(state.range(0));
   const std::vector<std::string>& names = Names(n);
@@ -98,17 +115,18 @@ void BM_SortedFill(benchmark::State& state) {
   double floor = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    HWND list = Stage::Get().CreateList(LBS_SORT, true);
+    HWND list = CreateToFill(LBS_SORT, state.range(1));
     state.ResumeTiming();
     const auto start = std::chrono::steady_clock::now();
     Add(list, LB_ADDSTRING, names, n);
+    EndFill(list, state.range(1));
     fill += Seconds(start);
     state.PauseTiming();
     ReportItemBytes(state, list, n);
     DestroyWindow(list);
     std::vector<std::string> copy(names.begin(), names.begin() + static_cast<std::ptrdiff_t>(n));
     const auto sortStart = std::chrono::steady_clock::now();
-    std::sort(copy.begin(), copy.end(), TextBefore);
+    SortFloor(copy);
     floor += Seconds(sortStart);
     benchmark::DoNotOptimize(copy.data());
     copy = {};
@@ -119,19 +137,16 @@ void BM_SortedFill(benchmark::State& state) {
   state.counters["fill_over_sort"] = fill / floor;
 }
 
-// LB_ADDSTRING into an unsorted list: 0 in view, 1 hidden, 2 in view with redraw off.
+// LB_ADDSTRING into an unsorted list.
 void BM_UnsortedFill(benchmark::State& state) {
   const auto n = static_cast<std::size_t>(state.range(0));
   const std::vector<std::string>& names = Names(n);
-  const auto mode = state.range(1);
   for (auto _ : state) {
     state.PauseTiming();
-    HWND list = Stage::Get().CreateList(0, mode != 1);
-    if (mode == 2) SendMessage(list, WM_SETREDRAW, FALSE, 0);
+    HWND list = CreateToFill(0, state.range(1));
     state.ResumeTiming();
     Add(list, LB_ADDSTRING, names, n);
-    if (mode == 2) SendMessage(list, WM_SETREDRAW, TRUE, 0);
-    if (mode == 1) ShowWindow(list, SW_SHOWNA);
+    EndFill(list, state.range(1));
     state.PauseTiming();
     ReportItemBytes(state, list, n);
     DestroyWindow(list);
@@ -238,10 +253,13 @@ void Lengths(benchmark::internal::Benchmark* b, bool tenMillion) {
   if (tenMillion) b->Arg(10'000'000);
 }
 
-BENCHMARK(BM_SortedFill)->Apply([](auto* b) { Lengths(b, true); }) -> Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SortedFill)
+    ->ArgsProduct({{10'000, 100'000, 1'000'000, 10'000'000}, {0, 2}})
+    ->ArgNames({"n", "mode"})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UnsortedFill)
-    ->ArgsProduct({{10'000, 100'000, 1'000'000}, {0, 1, 2}})
-    ->ArgNames({"n", "hidden_redrawoff"})
+    ->ArgsProduct({{10'000, 100'000, 1'000'000, 10'000'000}, {0, 1, 2}})
+    ->ArgNames({"n", "mode"})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FindString)->Apply([](auto* b) { Lengths(b, true); });
 BENCHMARK(BM_FindStringExact)->Apply([](auto* b) { Lengths(b, true); });

@@ -8,6 +8,14 @@ void CountTree::Add(std::size_t block, int delta) {
   for (std::size_t i = block + 1; i < tree_.size(); i += i & (~i + 1)) tree_[i] += delta;
 }
 
+void CountTree::Append(int count) {
+  if (tree_.empty()) tree_.push_back(0);
+  // The new node sums its own block and the blocks of its range before it.
+  const std::size_t node = tree_.size();
+  const std::size_t rangeStart = node - (node & (~node + 1));
+  tree_.push_back(count + Before(node - 1) - Before(rangeStart));
+}
+
 int CountTree::Before(std::size_t block) const {
   int sum = 0;
   for (std::size_t i = block; i > 0; i -= i & (~i + 1)) sum += tree_[i];

@@ -21,6 +21,8 @@ class CountTree {
     }
   }
   void Reserve(std::size_t blocks) { tree_.reserve(blocks + 1); }
+  // A block after the last, in O(log blocks). Allocates only as Rebuild does.
+  void Append(int count);
   void Add(std::size_t block, int delta);
   // The elements in the blocks before `block`.
   int Before(std::size_t block) const;

@@ -11,7 +11,7 @@ namespace {
 
 // A block's items move on every insert into it, and the count tree is rebuilt whenever a block
 // comes or goes: a few hundred items balance the two.
-constexpr std::size_t kBlockItems = 128;
+constexpr std::size_t kBlockItems = 256;
 
 }  // namespace
 
@@ -108,7 +108,12 @@ void ListItems::Place(Position at, const Slot& slot) {
       next.reserve(kBlockItems);
       next.push_back(slot);
       InsertBlock(at.block + 1, std::move(next));
-      RebuildTree();
+      if (at.block + 2 == blocks_.size()) {
+        tree_.Append(1);
+        lastBlock_ = -1;
+      } else {
+        RebuildTree();
+      }
       RefreshFront(at.block + 1);
       return;
     }

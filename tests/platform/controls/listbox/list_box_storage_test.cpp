@@ -82,12 +82,17 @@ TEST_F(ListBoxStorageTest, AnItemTakesAtMostFortyBytesBesideItsText) {
     CreateList(style, RECT{0, 0, 200, 200});
     std::mt19937 random(23);
     constexpr int kItems = 20000;
+    std::vector<std::string> added;
     for (int i = 0; i < kItems; ++i) {
-      const std::string text = "name " + std::to_string(random() % 1000000);
-      Send(LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
+      added.push_back("name " + std::to_string(random() % 1000000));
+      Send(LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(added.back().c_str()));
     }
     const listbox::ListItems& items = listbox::StateOf(list_)->items;
     EXPECT_LE(items.StorageBytes() - items.TextBytes(), 40u * kItems) << (style != 0 ? "sorted" : "unsorted");
+    if (style == 0) {
+      for (int i = 0; i < kItems; i += 97)
+        ASSERT_EQ(Text(i), added[static_cast<std::size_t>(i)]) << "appended item " << i;
+    }
     DestroyWindow(list_);
   }
 }
