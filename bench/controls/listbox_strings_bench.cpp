@@ -174,10 +174,15 @@ HWND SortedList(std::size_t n) {
 
 // The keys typed: a prefix first met late in generator order, one that matches nothing from its
 // fourth key, one that matches the first name.
-std::vector<std::string> SearchKeys(std::size_t n) {
+const std::vector<std::string>& SearchKeys(std::size_t n) {
+  static std::vector<std::pair<std::size_t, std::vector<std::string>>> chosen;
+  for (const auto& [length, keys] : chosen) {
+    if (length == n) return keys;
+  }
   const names::Prefixes p =
       names::Choose(std::vector<std::string>(Names(n).begin(), Names(n).begin() + static_cast<std::ptrdiff_t>(n)));
-  return {p.late, p.none, p.early};
+  chosen.emplace_back(n, std::vector<std::string>{p.late, p.none, p.early});
+  return chosen.back().second;
 }
 
 // Out of line, so that an instruction count can be taken of one search alone.
