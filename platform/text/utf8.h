@@ -10,6 +10,8 @@ namespace text {
 std::u32string DecodeUtf8(std::string_view s);
 std::string EncodeUtf8(std::u32string_view s);
 void AppendUtf8(std::string& out, char32_t cp);
+// How many bytes AppendUtf8 writes for `cp` (a value that is no code point is written as U+FFFD).
+std::size_t EncodedLength(char32_t cp);
 // Decodes the code point at byte `pos` and advances `pos` past it.
 char32_t NextCodePoint(std::string_view s, std::size_t& pos);
 std::size_t CodePointCount(std::string_view s);

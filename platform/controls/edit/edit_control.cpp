@@ -211,8 +211,8 @@ LRESULT EditControl::GetText(WPARAM size, char* buffer) const {
 }
 
 LRESULT EditControl::GetTextLength() const {
-  if (formatLines_ && multiline_) return static_cast<LRESULT>(model_.FormattedUtf8().size());
-  return static_cast<LRESULT>(model_.Text().Utf8().size());
+  if (formatLines_ && multiline_) return static_cast<LRESULT>(model_.FormattedUtf8Size());
+  return static_cast<LRESULT>(model_.Text().Utf8Size());
 }
 
 void EditControl::ReplaceSelection(std::string_view utf8, bool canUndo) {

@@ -56,6 +56,7 @@ class EditModel {
   ChangeOutcome DeleteForward(bool word);
   // The text with each wrap shown as "\r\r\n", as a formatted text read-out gives it.
   std::string FormattedUtf8() const;
+  std::size_t FormattedUtf8Size() const { return text_.Utf8Size() + 3 * layout_.WrapCount(); }
 
   bool CanUndo() const { return undo_.CanUndo(); }
   bool Undo();
