@@ -1,12 +1,17 @@
 #include "platform/text/break_finder.h"
 
+#include <algorithm>
+
 #include <unicode/brkiter.h>
 #include <unicode/locid.h>
 #include <unicode/utext.h>
 
+#include "platform/text/utf8.h"
+
 namespace text {
 
 struct BreakFinder::Iterator {
+  BreakFinder::Kind kind;
   std::unique_ptr<icu::BreakIterator> icu;
   std::vector<UChar> units;
   std::vector<std::size_t> codePointOfUnit;  // empty while every code point is one unit
@@ -14,6 +19,22 @@ struct BreakFinder::Iterator {
 };
 
 namespace {
+
+bool IsAsciiAlnumOrSpace(char32_t cp) {
+  return cp == U' ' || (cp >= U'0' && cp <= U'9') || (cp >= U'a' && cp <= U'z') || (cp >= U'A' && cp <= U'Z');
+}
+
+// Letters, digits and spaces alone follow three rules of the line breaking algorithm: no break
+// before a space, a break after spaces, none between letters and digits. Such text, the most
+// common there is, needs no iterator.
+bool PlainLineBreaks(std::u32string_view chars, std::vector<std::size_t>& positions) {
+  if (!std::all_of(chars.begin(), chars.end(), IsAsciiAlnumOrSpace)) return false;
+  positions.assign(1, 0);
+  for (std::size_t i = 1; i < chars.size(); ++i)
+    if (chars[i - 1] == U' ' && chars[i] != U' ') positions.push_back(i);
+  if (!chars.empty()) positions.push_back(chars.size());
+  return true;
+}
 
 icu::BreakIterator* Create(BreakFinder::Kind kind, UErrorCode& status) {
   const icu::Locale& root = icu::Locale::getRoot();
@@ -28,14 +49,10 @@ icu::BreakIterator* Create(BreakFinder::Kind kind, UErrorCode& status) {
   return icu::BreakIterator::createLineInstance(root, status);
 }
 
-// What a trip through UTF-8 makes of a value: anything that is no code point comes back as U+FFFD.
-char32_t AsCodePoint(char32_t cp) {
-  return cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF) ? char32_t{0xFFFD} : cp;
-}
-
 }  // namespace
 
 BreakFinder::BreakFinder(Kind kind) : iterator_(std::make_unique<Iterator>()) {
+  iterator_->kind = kind;
   UErrorCode status = U_ZERO_ERROR;
   iterator_->icu.reset(Create(kind, status));
   if (U_FAILURE(status)) iterator_->icu.reset();
@@ -45,6 +62,7 @@ BreakFinder::~BreakFinder() = default;
 
 const std::vector<std::size_t>& BreakFinder::Find(std::u32string_view chars) {
   Iterator& it = *iterator_;
+  if (it.kind == Kind::Line && PlainLineBreaks(chars, it.positions)) return it.positions;
   it.units.clear();
   it.codePointOfUnit.clear();
   it.units.reserve(chars.size());

@@ -60,13 +60,6 @@ void AppendUtf8(std::string& out, char32_t cp) {
   }
 }
 
-std::size_t EncodedLength(char32_t cp) {
-  if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 3;
-  if (cp < 0x80) return 1;
-  if (cp < 0x800) return 2;
-  return cp < 0x10000 ? 3 : 4;
-}
-
 std::string EncodeUtf8(std::u32string_view s) {
   std::string out;
   out.reserve(s.size());

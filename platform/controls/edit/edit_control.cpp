@@ -89,6 +89,28 @@ void EditControl::ReadStyle() {
 }
 
 void EditControl::Measure(std::u32string_view run, int* widths) {
+  // Widths as the running extents give them, from advances learnt before where every one is known.
+  const auto fromExtents = [&](const auto& extentAt) {
+    int previous = 0;
+    for (std::size_t i = 0; i < run.size(); ++i) {
+      const int extent = extentAt(i);
+      widths[i] = std::max(0, extent - previous);
+      previous = std::max(previous, extent);
+    }
+  };
+  std::size_t known = 0;
+  for (int advance = 0; known < run.size() && advances_.Find(text::AsCodePoint(run[known]), advance);) ++known;
+  if (known == run.size()) {
+    long long extent = 0;
+    fromExtents([&](std::size_t i) {
+      int advance = 0;
+      advances_.Find(text::AsCodePoint(run[i]), advance);
+      extent += advance;
+      return static_cast<int>(extent);
+    });
+    return;
+  }
+
   const std::string utf8 = text::EncodeUtf8(run);
   std::vector<int> extents(run.size(), 0);
   MeasuringDc dc(font_ ? font_ : SystemFont());
@@ -99,15 +121,17 @@ void EditControl::Measure(std::u32string_view run, int* widths) {
     std::fill(widths, widths + run.size(), avgCharWidth_);
     return;
   }
-  int previous = 0;
-  for (std::size_t i = 0; i < run.size(); ++i) {
-    widths[i] = std::max(0, extents[i] - previous);
-    previous = std::max(previous, extents[i]);
-  }
+  fromExtents([&](std::size_t i) { return extents[i]; });
+  // Far from the ends of int the steps between extents are the advances themselves.
+  constexpr int kFar = 1 << 30;
+  if (std::all_of(extents.begin(), extents.end(), [](int e) { return e > -kFar && e < kFar; }))
+    for (std::size_t i = 0; i < run.size(); ++i)
+      advances_.Learn(text::AsCodePoint(run[i]), extents[i] - (i == 0 ? 0 : extents[i - 1]));
 }
 
 void EditControl::SetFont(HFONT font, bool redraw) {
   font_ = font;
+  advances_.Clear();
   {
     MeasuringDc dc(font_ ? font_ : SystemFont());
     TEXTMETRIC tm;

@@ -45,4 +45,25 @@ TEST(BreakFinderTest, ValuesThatAreNoCodePointsCountAsReplacementCharacters) {
   EXPECT_EQ(finder.Find(chars), text::LineBreakOpportunities(text::EncodeUtf8(chars)));
 }
 
+// Letters, digits and spaces are answered without the iterator; every mix of them, and the same
+// with one other character, must still agree with it.
+TEST(BreakFinderTest, PlainTextAgreesWithTheIterator) {
+  BreakFinder finder(BreakFinder::Kind::Line);
+  const std::u32string alphabet = U"aZ7 ";
+  const std::u32string others = U".,-(\"'!?/%\u00A0\u3000\t";
+  unsigned seed = 7;
+  for (int round = 0; round < 3000; ++round) {
+    std::u32string chars;
+    seed = seed * 1103515245u + 12345u;
+    const std::size_t length = (seed >> 16) % 12;
+    for (std::size_t i = 0; i < length; ++i) {
+      seed = seed * 1103515245u + 12345u;
+      chars.push_back(alphabet[(seed >> 16) % alphabet.size()]);
+    }
+    if (round % 2 == 1 && !chars.empty()) chars[(seed >> 8) % chars.size()] = others[(seed >> 20) % others.size()];
+    const std::string utf8 = text::EncodeUtf8(chars);
+    ASSERT_EQ(finder.Find(chars), text::LineBreakOpportunities(utf8)) << "\"" << utf8 << "\"";
+  }
+}
+
 }  // namespace

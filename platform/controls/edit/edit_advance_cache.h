@@ -1,0 +1,42 @@
+// The advance of each code point in the edit's font, learnt from the runs it measured: text is
+// measured without kerning, so a run's extents are the running sums of these.
+#pragma once
+
+#include <array>
+#include <bitset>
+#include <unordered_map>
+
+namespace edit {
+
+class AdvanceCache {
+ public:
+  void Clear() {
+    asciiKnown_.reset();
+    others_.clear();
+  }
+  bool Find(char32_t cp, int& advance) const {
+    if (cp < 128) {
+      advance = ascii_[cp];
+      return asciiKnown_[cp];
+    }
+    const auto it = others_.find(cp);
+    if (it == others_.end()) return false;
+    advance = it->second;
+    return true;
+  }
+  void Learn(char32_t cp, int advance) {
+    if (cp < 128) {
+      ascii_[cp] = advance;
+      asciiKnown_[cp] = true;
+    } else {
+      others_[cp] = advance;
+    }
+  }
+
+ private:
+  std::array<int, 128> ascii_{};
+  std::bitset<128> asciiKnown_;
+  std::unordered_map<char32_t, int> others_;
+};
+
+}  // namespace edit
