@@ -96,10 +96,16 @@ std::string Paragraphs() {
   return Words(kMiB, 600);
 }
 
+// Each time into an empty edit, so that the vertical bar appears and narrows the lines.
 void BM_SetTextWrapped(benchmark::State& state) {
   Stage stage(kWrapped);
   const std::string text = Paragraphs();
-  for (auto _ : state) SendMessage(stage.edit(), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+  for (auto _ : state) {
+    state.PauseTiming();
+    SendMessage(stage.edit(), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(""));
+    state.ResumeTiming();
+    SendMessage(stage.edit(), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+  }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
 

@@ -215,7 +215,10 @@ void EditControl::OutOfMemory() {
 }
 
 void EditControl::SetText(std::string_view utf8) {
-  model_.SetText(utf8);
+  // A long text makes the hidden vertical bar appear, which narrows the lines: until then only as
+  // many lines as show that the bar is needed are laid out (UpdateScrollBars lays out the rest).
+  const bool barMayCome = multiline_ && hasVScroll_ && Wrapping() && !(Style() & WS_VSCROLL);
+  model_.SetText(utf8, barMayCome ? static_cast<std::size_t>(VisibleLines()) + 1 : EditLayout::kAllLines);
   caretAtLineEnd_ = false;
   firstLine_ = 0;
   xOffset_ = 0;

@@ -111,7 +111,7 @@ class EditControl final : public CharMeasurer {
   bool multiline_ = false;
   bool hasVScroll_ = false;
   bool hasHScroll_ = false;
-  HFONT font_ = nullptr;  // null: the system font
+  HFONT font_ = nullptr;   // null: the system font
   AdvanceCache advances_;  // of font_
   int lineHeight_ = 16;
   int avgCharWidth_ = 7;

@@ -40,7 +40,8 @@ EditLayout& EditLayout::operator=(EditLayout&&) noexcept = default;
 
 // Both build the new state aside and take it only when complete, so that a failure (out of memory)
 // leaves the old layout standing. The break finders go along: making them is dear.
-void EditLayout::Rebuild(const std::u32string& text, const LayoutOptions& options, CharMeasurer& measurer) {
+void EditLayout::Rebuild(const std::u32string& text, const LayoutOptions& options, CharMeasurer& measurer,
+                         std::size_t lineLimit) {
   EditLayout fresh;
   fresh.lineBreaks_ = std::move(lineBreaks_);
   fresh.graphemes_ = std::move(graphemes_);
@@ -50,7 +51,16 @@ void EditLayout::Rebuild(const std::u32string& text, const LayoutOptions& option
     fresh.widths_.assign(text.size(), 0);
     fresh.MeasureRange(0, text.size(), measurer);
     fresh.blocks_.Build(text, fresh.widths_);
-    fresh.Reflow(options);
+    if (lineLimit == kAllLines) {
+      fresh.LayOutAll();
+    } else {
+      std::vector<VisualLine> lines;
+      bool stopped = false;
+      fresh.LayOutFrom(
+          0, [&](std::size_t) { return stopped = lines.size() >= lineLimit; }, lines);
+      fresh.SetLines(std::move(lines));
+      fresh.partial_ = stopped;
+    }
   } catch (...) {
     lineBreaks_ = std::move(fresh.lineBreaks_);
     graphemes_ = std::move(fresh.graphemes_);
@@ -59,17 +69,30 @@ void EditLayout::Rebuild(const std::u32string& text, const LayoutOptions& option
   *this = std::move(fresh);
 }
 
+void EditLayout::Complete() {
+  if (partial_) LayOutAll();
+}
+
 void EditLayout::Reflow(const LayoutOptions& options) {
   if (!text_) text_ = &kNoText;
   const LayoutOptions old = options_;
   options_ = options;
-  std::vector<VisualLine> lines;
+  // Without wrapping the width of the rectangle changes no line.
+  LayoutOptions sameWidth = options;
+  sameWidth.wrapWidth = old.wrapWidth;
+  const auto wraps = [](const LayoutOptions& o) { return o.multiline && o.wrap && o.wrapWidth >= 1; };
+  if (!partial_ && !wraps(old) && !wraps(options) && sameWidth == old) return;
   try {
-    LayOutFrom(0, nullptr, lines);
+    LayOutAll();
   } catch (...) {
     options_ = old;
     throw;
   }
+}
+
+void EditLayout::LayOutAll() {
+  std::vector<VisualLine> lines;
+  LayOutFrom(0, nullptr, lines);
   SetLines(std::move(lines));
 }
 
@@ -81,6 +104,7 @@ void EditLayout::SetLines(std::vector<VisualLine> lines) {
   for (const VisualLine& l : lines_) unbroken_ += l.breakLength == 0 ? 1 : 0;
   lineWidths_.clear();
   widthsCounted_ = false;
+  partial_ = false;
 }
 
 void EditLayout::Count(const VisualLine& line, int sign) {

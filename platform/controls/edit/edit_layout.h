@@ -55,7 +55,12 @@ class EditLayout {
   EditLayout& operator=(EditLayout&&) noexcept;
 
   // The layout reads `text` until the next Rebuild; the owner keeps it alive and reports each change.
-  void Rebuild(const std::u32string& text, const LayoutOptions& options, CharMeasurer& measurer);
+  // With `lineLimit`, lines are laid out only until there are that many; Complete lays out the rest.
+  void Rebuild(const std::u32string& text, const LayoutOptions& options, CharMeasurer& measurer,
+               std::size_t lineLimit = kAllLines);
+  static constexpr std::size_t kAllLines = static_cast<std::size_t>(-1);
+  bool Partial() const { return partial_; }
+  void Complete();
   // Lines again from the known widths, after the options changed.
   void Reflow(const LayoutOptions& options);
   // [start, start + removed) of the old text was replaced by `inserted` code points.
@@ -81,6 +86,8 @@ class EditLayout {
   // Called with the start of each next line; answering true ends the layout there.
   using StopAt = std::function<bool(std::size_t)>;
   void MeasureRange(std::size_t start, std::size_t count, CharMeasurer& measurer);
+  // Every line from the known widths and the current options.
+  void LayOutAll();
   // Lays out from `from`, the start of a line, to the end of the text or until `stop` says so.
   void LayOutFrom(std::size_t from, const StopAt& stop, std::vector<VisualLine>& out) const;
   // Lines of [start, contentEnd), the rest of a hard line from a line's start; true when stopped.
@@ -111,6 +118,7 @@ class EditLayout {
   std::size_t step_ = 0;
   std::size_t shift_ = 0;
   std::size_t unbroken_ = 1;  // lines with no line break after them
+  bool partial_ = false;
   // How many lines have each width, counted when first asked.
   mutable std::map<int, std::size_t> lineWidths_;
   mutable bool widthsCounted_ = false;

@@ -49,7 +49,8 @@ class EditModel {
   std::size_t Length() const { return text_.Length(); }
   // What is laid out and drawn: the text, or as many mask characters.
   const std::u32string& Shown() const { return mask_ ? masked_ : text_.Chars(); }
-  void SetText(std::string_view utf8);
+  // With `lineLimit`, the lines are laid out only until there are that many (see EditLayout).
+  void SetText(std::string_view utf8, std::size_t lineLimit = EditLayout::kAllLines);
   ChangeOutcome ReplaceSelection(std::string_view utf8, ChangeKind kind, bool canUndo);
   ChangeOutcome ReplaceSelection(std::u32string_view chars, ChangeKind kind, bool canUndo);
   ChangeOutcome DeleteBackward(bool word);
@@ -71,6 +72,7 @@ class EditModel {
   std::string SelectedUtf8() const { return text_.Utf8(sel_.Start(), sel_.End()); }
 
   const EditLayout& Layout() const { return layout_; }
+  void CompleteLayout() { layout_.Complete(); }
 
  private:
   std::u32string Convert(std::string_view utf8) const;
