@@ -1,6 +1,7 @@
 #include "platform/text/break_finder.h"
 
 #include <algorithm>
+#include <array>
 
 #include <unicode/brkiter.h>
 #include <unicode/locid.h>
@@ -20,18 +21,26 @@ struct BreakFinder::Iterator {
 
 namespace {
 
-bool IsAsciiAlnumOrSpace(char32_t cp) {
-  return cp == U' ' || (cp >= U'0' && cp <= U'9') || (cp >= U'a' && cp <= U'z') || (cp >= U'A' && cp <= U'Z');
-}
-
 // Letters, digits and spaces alone follow three rules of the line breaking algorithm: no break
 // before a space, a break after spaces, none between letters and digits. Such text, the most
 // common there is, needs no iterator.
 bool PlainLineBreaks(std::u32string_view chars, std::vector<std::size_t>& positions) {
-  if (!std::all_of(chars.begin(), chars.end(), IsAsciiAlnumOrSpace)) return false;
+  static const auto plain = [] {
+    std::array<bool, 128> table{};
+    table[' '] = true;
+    for (char c = '0'; c <= '9'; ++c) table[static_cast<unsigned char>(c)] = true;
+    for (char c = 'a'; c <= 'z'; ++c) table[static_cast<unsigned char>(c)] = table[static_cast<unsigned char>(c - 32)] = true;
+    return table;
+  }();
   positions.assign(1, 0);
-  for (std::size_t i = 1; i < chars.size(); ++i)
-    if (chars[i - 1] == U' ' && chars[i] != U' ') positions.push_back(i);
+  bool afterSpace = false;
+  for (std::size_t i = 0; i < chars.size(); ++i) {
+    const char32_t c = chars[i];
+    if (c >= 128 || !plain[c]) return false;
+    const bool space = c == U' ';
+    if (afterSpace && !space) positions.push_back(i);
+    afterSpace = space;
+  }
   if (!chars.empty()) positions.push_back(chars.size());
   return true;
 }

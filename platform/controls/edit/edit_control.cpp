@@ -89,27 +89,17 @@ void EditControl::ReadStyle() {
 }
 
 void EditControl::Measure(std::u32string_view run, int* widths) {
-  // Widths as the running extents give them, from advances learnt before where every one is known.
-  const auto fromExtents = [&](const auto& extentAt) {
-    int previous = 0;
-    for (std::size_t i = 0; i < run.size(); ++i) {
-      const int extent = extentAt(i);
-      widths[i] = std::max(0, extent - previous);
-      previous = std::max(previous, extent);
-    }
-  };
+  // Widths from the running extents; from advances learnt before while every one is known.
+  int previous = 0;
+  long long extent = 0;
   std::size_t known = 0;
-  for (int advance = 0; known < run.size() && advances_.Find(text::AsCodePoint(run[known]), advance);) ++known;
-  if (known == run.size()) {
-    long long extent = 0;
-    fromExtents([&](std::size_t i) {
-      int advance = 0;
-      advances_.Find(text::AsCodePoint(run[i]), advance);
-      extent += advance;
-      return static_cast<int>(extent);
-    });
-    return;
+  for (int advance = 0; known < run.size() && advances_.Find(text::AsCodePoint(run[known]), advance); ++known) {
+    extent += advance;
+    const int at = static_cast<int>(extent);
+    widths[known] = std::max(0, at - previous);
+    previous = std::max(previous, at);
   }
+  if (known == run.size()) return;
 
   const std::string utf8 = text::EncodeUtf8(run);
   std::vector<int> extents(run.size(), 0);
@@ -121,7 +111,11 @@ void EditControl::Measure(std::u32string_view run, int* widths) {
     std::fill(widths, widths + run.size(), avgCharWidth_);
     return;
   }
-  fromExtents([&](std::size_t i) { return extents[i]; });
+  previous = 0;
+  for (std::size_t i = 0; i < run.size(); ++i) {
+    widths[i] = std::max(0, extents[i] - previous);
+    previous = std::max(previous, extents[i]);
+  }
   // Far from the ends of int the steps between extents are the advances themselves.
   constexpr int kFar = 1 << 30;
   if (std::all_of(extents.begin(), extents.end(), [](int e) { return e > -kFar && e < kFar; }))

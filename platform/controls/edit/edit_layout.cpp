@@ -263,7 +263,7 @@ class BreakWindow {
 
   bool CanBreakBefore(std::size_t pos, std::size_t lineStart) {
     if (pos < lineStart_ || pos >= trustedEnd_) Load(lineStart, pos);
-    return flags_[pos - from_];
+    return flags_[pos - from_] != 0;
   }
 
   // The last grapheme boundary in (lineStart, pos], else the first one after lineStart.
@@ -286,9 +286,9 @@ class BreakWindow {
     const std::size_t want = std::max(kChunk, 2 * (pos - lineStart) + kEdge);
     const std::size_t to = contentEnd_ - lineStart > want ? lineStart + want : contentEnd_;
     trustedEnd_ = to == contentEnd_ ? to + 1 : to - kEdge;
-    flags_.assign(to - from_ + 1, false);
+    flags_.assign(to - from_ + 1, 0);
     for (std::size_t b : lineBreaks_.Find(std::u32string_view(text_).substr(from_, to - from_)))
-      if (b < flags_.size()) flags_[b] = true;
+      if (b < flags_.size()) flags_[b] = 1;
   }
 
   void LoadGraphemes(std::size_t lineStart, std::size_t pos) {
@@ -311,7 +311,7 @@ class BreakWindow {
   std::size_t lineStart_ = 0;  // where the window's trusted part begins
   std::size_t from_ = 0;
   std::size_t trustedEnd_ = 0;
-  std::vector<bool> flags_;
+  std::vector<unsigned char> flags_;
 };
 
 }  // namespace
@@ -330,8 +330,9 @@ bool EditLayout::Wrap(std::size_t start, std::size_t contentEnd, std::size_t bre
     std::size_t i = s;
     bool overflow = false;
     for (; i < contentEnd; ++i) {
-      const int w = AdvanceAt(i, x);
-      const bool space = IsSpace(text[i]);
+      const char32_t c = text[i];
+      const int w = i >= widths_.size() ? 0 : c == U'\t' ? TabAdvance(x) : widths_[i];
+      const bool space = IsSpace(c);
       if (!space && x + w > limit) {
         overflow = true;
         break;
