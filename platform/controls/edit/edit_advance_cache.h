@@ -3,7 +3,7 @@
 #pragma once
 
 #include <array>
-#include <bitset>
+#include <climits>
 #include <unordered_map>
 
 namespace edit {
@@ -11,13 +11,13 @@ namespace edit {
 class AdvanceCache {
  public:
   void Clear() {
-    asciiKnown_.reset();
+    ascii_.fill(kUnknown);
     others_.clear();
   }
   bool Find(char32_t cp, int& advance) const {
     if (cp < 128) {
       advance = ascii_[cp];
-      return asciiKnown_[cp];
+      return advance != kUnknown;
     }
     const auto it = others_.find(cp);
     if (it == others_.end()) return false;
@@ -27,15 +27,19 @@ class AdvanceCache {
   void Learn(char32_t cp, int advance) {
     if (cp < 128) {
       ascii_[cp] = advance;
-      asciiKnown_[cp] = true;
     } else {
       others_[cp] = advance;
     }
   }
 
  private:
-  std::array<int, 128> ascii_{};
-  std::bitset<128> asciiKnown_;
+  // Learnt advances stay far inside int, so its lowest value marks one not learnt yet.
+  static constexpr int kUnknown = INT_MIN;
+  std::array<int, 128> ascii_ = [] {
+    std::array<int, 128> unknown;
+    unknown.fill(kUnknown);
+    return unknown;
+  }();
   std::unordered_map<char32_t, int> others_;
 };
 

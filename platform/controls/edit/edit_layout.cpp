@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <new>
 
 #include "platform/text/break_finder.h"
 #include "platform/text/unicode.h"
@@ -50,7 +51,6 @@ void EditLayout::Rebuild(const std::u32string& text, const LayoutOptions& option
     fresh.options_ = options;
     fresh.widths_.assign(text.size(), 0);
     fresh.MeasureRange(0, text.size(), measurer);
-    fresh.blocks_.Build(text, fresh.widths_);
     if (lineLimit == kAllLines) {
       fresh.LayOutAll();
     } else {
@@ -154,6 +154,17 @@ void EditLayout::MeasureRange(std::size_t start, std::size_t count, CharMeasurer
     measurer.Measure(text.substr(i, j - i), widths_.data() + i);
     i = j;
   }
+  negativeWidths_ += CountNegative(start, end);
+}
+
+std::size_t EditLayout::CountNegative(std::size_t start, std::size_t end) const {
+  // Mostly there are none, which the sign of all widths or-ed together shows at a glance.
+  int any = 0;
+  for (std::size_t k = start; k < end; ++k) any |= widths_[k];
+  if (any >= 0) return 0;
+  return static_cast<std::size_t>(std::count_if(widths_.begin() + static_cast<std::ptrdiff_t>(start),
+                                                widths_.begin() + static_cast<std::ptrdiff_t>(end),
+                                                [](int w) { return w < 0; }));
 }
 
 void EditLayout::Update(std::size_t start, std::size_t removed, std::size_t inserted, CharMeasurer& measurer) {
@@ -161,6 +172,7 @@ void EditLayout::Update(std::size_t start, std::size_t removed, std::size_t inse
   const std::size_t oldLength = widths_.size();
   start = std::min(start, oldLength);
   removed = std::min(removed, oldLength - start);
+  negativeWidths_ -= CountNegative(start, start + removed);
   // One move of the widths after the change, not two.
   const auto at = widths_.begin() + static_cast<std::ptrdiff_t>(start);
   if (inserted > removed)
@@ -168,7 +180,7 @@ void EditLayout::Update(std::size_t start, std::size_t removed, std::size_t inse
   else
     widths_.erase(at + static_cast<std::ptrdiff_t>(inserted), at + static_cast<std::ptrdiff_t>(removed));
   MeasureRange(start, inserted, measurer);
-  blocks_.Update(start, removed, inserted, Text(), widths_);
+  if (blocksBuilt_) blocks_.Update(start, removed, inserted, Text(), widths_);
 
   if (!options_.multiline) {
     std::vector<VisualLine> lines;
@@ -239,7 +251,10 @@ bool EditLayout::LayOutHardLine(std::size_t start, std::size_t contentEnd, std::
   if (Wraps()) {
     contentTo = contentEnd;
     while (contentTo > start && IsSpace(Text()[contentTo - 1])) --contentTo;
-    for (std::size_t i = Advance(start, contentTo, INT_MAX, x); i < contentTo; ++i) x += AdvanceAt(i, x);
+    std::size_t i = Advance(start, contentTo, options_.wrapWidth, x);
+    // Without negative widths x only grows: crossing the width before the last non-space wraps.
+    if (i < contentTo && negativeWidths_ == 0) return Wrap(start, contentEnd, breakLength, stop, out);
+    for (; i < contentTo; ++i) x += AdvanceAt(i, x);
     content = x;
   }
   for (std::size_t i = Advance(contentTo, contentEnd, INT_MAX, x); i < contentEnd; ++i) x += AdvanceAt(i, x);
@@ -261,9 +276,14 @@ class BreakWindow {
               text::BreakFinder& graphemes)
       : text_(text), contentEnd_(contentEnd), lineBreaks_(lineBreaks), graphemeFinder_(graphemes) {}
 
-  bool CanBreakBefore(std::size_t pos, std::size_t lineStart) {
+  // The window that answers whether a line starting at `lineStart` may break before `pos`: its
+  // flags (one per position from `from`), good for positions before `trustedEnd`.
+  void WindowFor(std::size_t pos, std::size_t lineStart, const unsigned char*& flags, std::size_t& from,
+                 std::size_t& trustedEnd) {
     if (pos < lineStart_ || pos >= trustedEnd_) Load(lineStart, pos);
-    return flags_[pos - from_] != 0;
+    flags = flags_.data();
+    from = from_;
+    trustedEnd = trustedEnd_;
   }
 
   // The last grapheme boundary in (lineStart, pos], else the first one after lineStart.
@@ -321,6 +341,8 @@ bool EditLayout::Wrap(std::size_t start, std::size_t contentEnd, std::size_t bre
   const std::u32string& text = Text();
   BreakWindow breaks(text, contentEnd, LineBreaks(), Graphemes());
   const int limit = options_.wrapWidth;
+  const int* widths = widths_.data();
+  const std::size_t measured = widths_.size();
   std::size_t s = start;
   while (true) {
     int x = 0;
@@ -329,9 +351,12 @@ bool EditLayout::Wrap(std::size_t start, std::size_t contentEnd, std::size_t bre
     int lastBreakContent = 0;
     std::size_t i = s;
     bool overflow = false;
+    const unsigned char* flags = nullptr;
+    std::size_t flagsFrom = 0;
+    std::size_t flagsEnd = 0;  // asked afresh for each line
     for (; i < contentEnd; ++i) {
       const char32_t c = text[i];
-      const int w = i >= widths_.size() ? 0 : c == U'\t' ? TabAdvance(x) : widths_[i];
+      const int w = i >= measured ? 0 : c == U'\t' ? TabAdvance(x) : widths[i];
       const bool space = IsSpace(c);
       if (!space && x + w > limit) {
         overflow = true;
@@ -339,7 +364,10 @@ bool EditLayout::Wrap(std::size_t start, std::size_t contentEnd, std::size_t bre
       }
       x += w;
       if (!space) content = x;
-      if (i + 1 < contentEnd && breaks.CanBreakBefore(i + 1, s)) lastBreak = i + 1, lastBreakContent = content;
+      const std::size_t next = i + 1;
+      if (next >= contentEnd) continue;
+      if (next >= flagsEnd) breaks.WindowFor(next, s, flags, flagsFrom, flagsEnd);
+      if (flags[next - flagsFrom] != 0) lastBreak = next, lastBreakContent = content;
     }
     if (!overflow) {
       out.push_back(VisualLine{s, contentEnd - s, breakLength, x});
@@ -403,7 +431,16 @@ std::size_t EditLayout::Advance(std::size_t pos, std::size_t to, int limit, int&
     }
     return true;
   };
-  if (pos >= to || to - pos < 2 * WidthBlocks::kBlock || blocks_.Size() == 0) {
+  if (pos < to && to - pos >= 2 * WidthBlocks::kBlock && !blocksBuilt_) {
+    // Summed when first needed: most texts have no line this long.
+    try {
+      blocks_.Build(Text(), widths_);
+      blocksBuilt_ = true;
+    } catch (const std::bad_alloc&) {
+      // Walked, then, as if there were no blocks.
+    }
+  }
+  if (pos >= to || to - pos < 2 * WidthBlocks::kBlock || !blocksBuilt_ || blocks_.Size() == 0) {
     walk(to);
     return pos;
   }

@@ -86,6 +86,7 @@ class EditLayout {
   // Called with the start of each next line; answering true ends the layout there.
   using StopAt = std::function<bool(std::size_t)>;
   void MeasureRange(std::size_t start, std::size_t count, CharMeasurer& measurer);
+  std::size_t CountNegative(std::size_t start, std::size_t end) const;
   // Every line from the known widths and the current options.
   void LayOutAll();
   // Lays out from `from`, the start of a line, to the end of the text or until `stop` says so.
@@ -113,7 +114,9 @@ class EditLayout {
   const std::u32string* text_ = nullptr;
   LayoutOptions options_;
   std::vector<int> widths_;
-  WidthBlocks blocks_;
+  std::size_t negativeWidths_ = 0;  // a measurer may give them; ours never does
+  mutable WidthBlocks blocks_;
+  mutable bool blocksBuilt_ = false;
   std::vector<VisualLine> lines_{VisualLine{}};
   std::size_t step_ = 0;
   std::size_t shift_ = 0;

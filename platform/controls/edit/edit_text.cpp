@@ -47,6 +47,10 @@ std::string EditText::Encode(std::u32string_view chars) {
 }
 
 std::size_t EditText::EncodedSize(std::u32string_view chars) {
+  // Mostly all is ASCII, which the code points or-ed together show at a glance.
+  char32_t any = 0;
+  for (char32_t cp : chars) any |= cp;
+  if (any < 0x80) return chars.size();
   std::size_t size = 0;
   for (char32_t cp : chars) size += text::EncodedLength(cp);
   return size;

@@ -12,10 +12,12 @@ void WidthBlocks::Cut(std::size_t start, std::size_t end, const std::u32string& 
     const std::size_t to = start + length * (p + 1) / pieces;
     Block block;
     block.count = to - from;
+    bool walked = false;
     for (std::size_t i = from; i < to; ++i) {
       block.sum += widths[i];
-      if (text[i] == U'\t' || widths[i] < 0) block.summable = false;
+      walked |= (text[i] == U'\t') | (widths[i] < 0);
     }
+    block.summable = !walked;
     out.push_back(block);
   }
 }
