@@ -132,17 +132,15 @@ bool AsciiCollation::StartsWithIgnoreCase(std::string_view s, std::string_view p
   // here, since a covered prefix is ASCII), or all of a shorter `s`.
   const std::string_view head = s.substr(0, prefix.size());
   if (!Covered(prefix) || !Covered(head)) return false;
-  if (head.size() < prefix.size()) {
-    result = false;
-    return true;
-  }
+  result = StartsWithPrimary(s, prefix);
+  return true;
+}
+
+bool AsciiCollation::StartsWithPrimary(std::string_view s, std::string_view prefix) const {
+  if (s.size() < prefix.size()) return false;
   for (std::size_t i = 0; i < prefix.size(); ++i) {
-    if (primary_[Byte(head[i])] != primary_[Byte(prefix[i])]) {
-      result = false;
-      return true;
-    }
+    if (primary_[Byte(s[i])] != primary_[Byte(prefix[i])]) return false;
   }
-  result = true;
   return true;
 }
 

@@ -15,6 +15,11 @@ class AsciiCollation {
  public:
   static const AsciiCollation& Get();
 
+  // Whether `s` is printable ASCII, the text the ranks cover.
+  bool Covers(std::string_view s) const { return Covered(s); }
+  // For covered texts only: the case-blind order, and whether `prefix` begins `s` ignoring case.
+  int ComparePrimary(std::string_view a, std::string_view b) const;
+  bool StartsWithPrimary(std::string_view s, std::string_view prefix) const;
   // Each returns false, leaving its answer alone, when a text holds a byte outside printable ASCII.
   bool CompareIgnoreCase(std::string_view a, std::string_view b, int& result) const;
   bool CompareCase(std::string_view a, std::string_view b, int& result) const;
@@ -24,8 +29,6 @@ class AsciiCollation {
  private:
   AsciiCollation();
   bool Covered(std::string_view s) const;
-  // Compares the primary ranks of two covered texts; 0 when they are equal but for case.
-  int ComparePrimary(std::string_view a, std::string_view b) const;
 
   std::array<std::uint8_t, 256> primary_{};  // 0: not printable ASCII
   std::array<std::uint8_t, 256> caseRank_{};

@@ -65,4 +65,16 @@ bool StartsWithIgnoreCase(std::string_view s, std::string_view prefix) {
   return CollatorCompareIgnoreCase(s.substr(0, head), prefix) == 0;
 }
 
+bool SortsByCharacter(std::string_view s) {
+  return AsciiCollation::Get().Covers(s);
+}
+
+int CompareByCharacter(std::string_view a, std::string_view b) {
+  return AsciiCollation::Get().ComparePrimary(a, b);
+}
+
+bool StartsWithByCharacter(std::string_view s, std::string_view prefix) {
+  return AsciiCollation::Get().StartsWithPrimary(s, prefix);
+}
+
 }  // namespace text

@@ -17,6 +17,15 @@ int CompareTextIgnoreCase(std::string_view a, std::string_view b);  // "Cabernet
 int CompareTextCase(std::string_view a, std::string_view b);        // case decides ties
 // Whether `prefix` begins `s`, ignoring case as CompareTextIgnoreCase does.
 bool StartsWithIgnoreCase(std::string_view s, std::string_view prefix);
+// Whether the case-blind order of `s` goes character by character, as it does for printable ASCII:
+// in a sorted list of such texts, those that begin with one prefix lie together. Accents break
+// that, being weighed only after all the letters ("a-c" < "àa" < "ab", yet "àa" does not
+// begin with "a").
+bool SortsByCharacter(std::string_view s);
+// CompareTextIgnoreCase and StartsWithIgnoreCase for texts already known to sort by character,
+// without looking at every byte again to make sure.
+int CompareByCharacter(std::string_view a, std::string_view b);
+bool StartsWithByCharacter(std::string_view s, std::string_view prefix);
 
 std::vector<std::size_t> GraphemeBoundaries(std::string_view s);
 std::vector<std::size_t> WordBoundaries(std::string_view s);

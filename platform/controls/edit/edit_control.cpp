@@ -90,6 +90,18 @@ void EditControl::ReadStyle() {
 }
 
 void EditControl::Measure(std::u32string_view run, int* widths) {
+  // Widths from the running extents; from advances learnt before while every one is known.
+  int previous = 0;
+  long long extent = 0;
+  std::size_t known = 0;
+  for (int advance = 0; known < run.size() && advances_.Find(text::AsCodePoint(run[known]), advance); ++known) {
+    extent += advance;
+    const int at = static_cast<int>(extent);
+    widths[known] = std::max(0, at - previous);
+    previous = std::max(previous, at);
+  }
+  if (known == run.size()) return;
+
   const std::string utf8 = text::EncodeUtf8(run);
   std::vector<int> extents(run.size(), 0);
   MeasuringDc dc(font_ ? font_ : SystemFont());
@@ -100,15 +112,21 @@ void EditControl::Measure(std::u32string_view run, int* widths) {
     std::fill(widths, widths + run.size(), avgCharWidth_);
     return;
   }
-  int previous = 0;
+  previous = 0;
   for (std::size_t i = 0; i < run.size(); ++i) {
     widths[i] = std::max(0, extents[i] - previous);
     previous = std::max(previous, extents[i]);
   }
+  // Far from the ends of int the steps between extents are the advances themselves.
+  constexpr int kFar = 1 << 30;
+  if (std::all_of(extents.begin(), extents.end(), [](int e) { return e > -kFar && e < kFar; }))
+    for (std::size_t i = 0; i < run.size(); ++i)
+      advances_.Learn(text::AsCodePoint(run[i]), extents[i] - (i == 0 ? 0 : extents[i - 1]));
 }
 
 void EditControl::SetFont(HFONT font, bool redraw) {
   font_ = font;
+  advances_.Clear();
   {
     MeasuringDc dc(font_ ? font_ : SystemFont());
     TEXTMETRIC tm;
@@ -190,7 +208,10 @@ void EditControl::OutOfMemory() {
 }
 
 void EditControl::SetText(std::string_view utf8) {
-  model_.SetText(utf8);
+  // A long text makes the hidden vertical bar appear, which narrows the lines: until then only as
+  // many lines as show that the bar is needed are laid out (UpdateScrollBars lays out the rest).
+  const bool barMayCome = multiline_ && hasVScroll_ && Wrapping() && !(Style() & WS_VSCROLL);
+  model_.SetText(utf8, barMayCome ? static_cast<std::size_t>(VisibleLines()) + 1 : EditLayout::kAllLines);
   caretAtLineEnd_ = false;
   firstLine_ = 0;
   xOffset_ = 0;
@@ -210,8 +231,8 @@ LRESULT EditControl::GetText(WPARAM size, char* buffer) const {
 }
 
 LRESULT EditControl::GetTextLength() const {
-  if (formatLines_ && multiline_) return static_cast<LRESULT>(model_.FormattedUtf8().size());
-  return static_cast<LRESULT>(model_.Text().Utf8().size());
+  if (formatLines_ && multiline_) return static_cast<LRESULT>(model_.FormattedUtf8Size());
+  return static_cast<LRESULT>(model_.Text().Utf8Size());
 }
 
 void EditControl::ReplaceSelection(std::string_view utf8, bool canUndo) {

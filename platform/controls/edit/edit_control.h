@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/controls/edit/edit_advance_cache.h"
 #include "platform/controls/edit/edit_model.h"
 #include "platform/core/win_api.h"
 
@@ -110,7 +111,8 @@ class EditControl final : public CharMeasurer {
   bool multiline_ = false;
   bool hasVScroll_ = false;
   bool hasHScroll_ = false;
-  HFONT font_ = nullptr;  // null: the system font
+  HFONT font_ = nullptr;   // null: the system font
+  AdvanceCache advances_;  // of font_
   int lineHeight_ = 16;
   int avgCharWidth_ = 7;
   std::vector<int> tabStopsDu_;

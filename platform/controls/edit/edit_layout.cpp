@@ -1,13 +1,17 @@
 // The edit control's lines, in parts:
 //   Rebuild / Reflow   measure every code point once, lay out every line (built aside, then taken)
-//   Update             splice the widths, lay out again only the lines a change reaches
+//   Update             splice the widths, lay out again only the lines a change reaches; the lines
+//                      after them move by a shift kept at one step (Splice, MoveStep)
 //   LayOutFrom         hard lines from a line's start; LayOutHardLine: one line or Wrap
 //   BreakWindow        break opportunities and grapheme cuts of a hard line, looked up in windows
-//   XOf / PositionAtX  positions and pixels within a line, tabs expanded
+//   XOf / PositionAtX  positions and pixels within a line, tabs expanded, long ways block by block
 #include "platform/controls/edit/edit_layout.h"
 
 #include <algorithm>
+#include <climits>
+#include <new>
 
+#include "platform/text/break_finder.h"
 #include "platform/text/unicode.h"
 #include "platform/text/utf8.h"
 
@@ -30,31 +34,109 @@ bool IsInvisibleControl(char32_t cp) {
   return (cp < 0x20 && cp != U'\t') || cp == 0x7F;
 }
 
+EditLayout::EditLayout() = default;
+EditLayout::~EditLayout() = default;
+EditLayout::EditLayout(EditLayout&&) noexcept = default;
+EditLayout& EditLayout::operator=(EditLayout&&) noexcept = default;
+
 // Both build the new state aside and take it only when complete, so that a failure (out of memory)
-// leaves the old layout standing.
-void EditLayout::Rebuild(const std::u32string& text, const LayoutOptions& options, CharMeasurer& measurer) {
+// leaves the old layout standing. The break finders go along: making them is dear.
+void EditLayout::Rebuild(const std::u32string& text, const LayoutOptions& options, CharMeasurer& measurer,
+                         std::size_t lineLimit) {
   EditLayout fresh;
-  fresh.text_ = &text;
-  fresh.options_ = options;
-  fresh.widths_.assign(text.size(), 0);
-  fresh.MeasureRange(0, text.size(), measurer);
-  fresh.Reflow(options);
+  fresh.lineBreaks_ = std::move(lineBreaks_);
+  fresh.graphemes_ = std::move(graphemes_);
+  try {
+    fresh.text_ = &text;
+    fresh.options_ = options;
+    fresh.widths_.assign(text.size(), 0);
+    fresh.MeasureRange(0, text.size(), measurer);
+    if (lineLimit == kAllLines) {
+      fresh.LayOutAll();
+    } else {
+      std::vector<VisualLine> lines;
+      bool stopped = false;
+      fresh.LayOutFrom(
+          0, [&](std::size_t) { return stopped = lines.size() >= lineLimit; }, lines);
+      fresh.SetLines(std::move(lines));
+      fresh.partial_ = stopped;
+    }
+  } catch (...) {
+    lineBreaks_ = std::move(fresh.lineBreaks_);
+    graphemes_ = std::move(fresh.graphemes_);
+    throw;
+  }
   *this = std::move(fresh);
+}
+
+void EditLayout::Complete() {
+  if (partial_) LayOutAll();
 }
 
 void EditLayout::Reflow(const LayoutOptions& options) {
   if (!text_) text_ = &kNoText;
   const LayoutOptions old = options_;
   options_ = options;
-  std::vector<VisualLine> lines;
+  // Without wrapping the width of the rectangle changes no line.
+  LayoutOptions sameWidth = options;
+  sameWidth.wrapWidth = old.wrapWidth;
+  const auto wraps = [](const LayoutOptions& o) { return o.multiline && o.wrap && o.wrapWidth >= 1; };
+  if (!partial_ && !wraps(old) && !wraps(options) && sameWidth == old) return;
   try {
-    LayOutFrom(0, nullptr, lines);
+    LayOutAll();
   } catch (...) {
     options_ = old;
     throw;
   }
+}
+
+void EditLayout::LayOutAll() {
+  std::vector<VisualLine> lines;
+  LayOutFrom(0, nullptr, lines);
+  SetLines(std::move(lines));
+}
+
+void EditLayout::SetLines(std::vector<VisualLine> lines) {
   lines_ = std::move(lines);
-  widest_ = -1;
+  step_ = 0;
+  shift_ = 0;
+  unbroken_ = 0;
+  for (const VisualLine& l : lines_) unbroken_ += l.breakLength == 0 ? 1 : 0;
+  lineWidths_.clear();
+  widthsCounted_ = false;
+  partial_ = false;
+}
+
+void EditLayout::Count(const VisualLine& line, int sign) {
+  if (line.breakLength == 0) unbroken_ += static_cast<std::size_t>(sign);
+  if (!widthsCounted_) return;
+  auto& count = lineWidths_[line.width];
+  count += static_cast<std::size_t>(sign);
+  if (count == 0) lineWidths_.erase(line.width);
+}
+
+void EditLayout::MoveStep(std::size_t index) {
+  for (; step_ < index; ++step_) lines_[step_].start += shift_;
+  for (; step_ > index; --step_) lines_[step_ - 1].start -= shift_;
+}
+
+void EditLayout::Splice(std::size_t first, std::size_t resume, const std::vector<VisualLine>& fresh,
+                        std::size_t delta) {
+  MoveStep(resume);
+  shift_ += delta;
+  // Room first, so that running out of memory changes nothing.
+  if (fresh.size() > resume - first) lines_.reserve(lines_.size() + fresh.size() - (resume - first));
+  for (std::size_t i = first; i < resume; ++i) Count(lines_[i], -1);
+  for (const VisualLine& l : fresh) Count(l, +1);
+  const auto firstAt = lines_.begin() + static_cast<std::ptrdiff_t>(first);
+  const std::size_t kept = std::min(fresh.size(), resume - first);
+  std::copy(fresh.begin(), fresh.begin() + static_cast<std::ptrdiff_t>(kept), firstAt);
+  if (fresh.size() > kept)
+    lines_.insert(firstAt + static_cast<std::ptrdiff_t>(kept), fresh.begin() + static_cast<std::ptrdiff_t>(kept),
+                  fresh.end());
+  else
+    lines_.erase(firstAt + static_cast<std::ptrdiff_t>(kept), lines_.begin() + static_cast<std::ptrdiff_t>(resume));
+  step_ = first + fresh.size();
 }
 
 void EditLayout::MeasureRange(std::size_t start, std::size_t count, CharMeasurer& measurer) {
@@ -72,6 +154,17 @@ void EditLayout::MeasureRange(std::size_t start, std::size_t count, CharMeasurer
     measurer.Measure(text.substr(i, j - i), widths_.data() + i);
     i = j;
   }
+  negativeWidths_ += CountNegative(start, end);
+}
+
+std::size_t EditLayout::CountNegative(std::size_t start, std::size_t end) const {
+  // Mostly there are none, which the sign of all widths or-ed together shows at a glance.
+  int any = 0;
+  for (std::size_t k = start; k < end; ++k) any |= widths_[k];
+  if (any >= 0) return 0;
+  return static_cast<std::size_t>(std::count_if(widths_.begin() + static_cast<std::ptrdiff_t>(start),
+                                                widths_.begin() + static_cast<std::ptrdiff_t>(end),
+                                                [](int w) { return w < 0; }));
 }
 
 void EditLayout::Update(std::size_t start, std::size_t removed, std::size_t inserted, CharMeasurer& measurer) {
@@ -79,16 +172,20 @@ void EditLayout::Update(std::size_t start, std::size_t removed, std::size_t inse
   const std::size_t oldLength = widths_.size();
   start = std::min(start, oldLength);
   removed = std::min(removed, oldLength - start);
-  widths_.erase(widths_.begin() + static_cast<std::ptrdiff_t>(start),
-                widths_.begin() + static_cast<std::ptrdiff_t>(start + removed));
-  widths_.insert(widths_.begin() + static_cast<std::ptrdiff_t>(start), inserted, 0);
+  negativeWidths_ -= CountNegative(start, start + removed);
+  // One move of the widths after the change, not two.
+  const auto at = widths_.begin() + static_cast<std::ptrdiff_t>(start);
+  if (inserted > removed)
+    widths_.insert(at + static_cast<std::ptrdiff_t>(removed), inserted - removed, 0);
+  else
+    widths_.erase(at + static_cast<std::ptrdiff_t>(inserted), at + static_cast<std::ptrdiff_t>(removed));
   MeasureRange(start, inserted, measurer);
-  widest_ = -1;
+  if (blocksBuilt_) blocks_.Update(start, removed, inserted, Text(), widths_);
 
   if (!options_.multiline) {
     std::vector<VisualLine> lines;
     LayOutFrom(0, nullptr, lines);
-    lines_ = std::move(lines);
+    Splice(0, lines_.size(), lines, 0);
     return;
   }
   // Lines are laid out again from two lines before the one the change begins in, within its hard
@@ -104,23 +201,25 @@ void EditLayout::Update(std::size_t start, std::size_t removed, std::size_t inse
   const std::size_t changeEnd = start + inserted + kBreakLookBack;
   const std::size_t newLength = Text().size();
   std::size_t resume = lines_.size();
-  const auto byStart = [](const VisualLine& l, std::size_t pos) { return l.start < pos; };
   const StopAt stop = [&](std::size_t next) {
     if (next < changeEnd || next >= newLength) return false;  // a last empty line depends on the break before it
     const std::size_t old = next - inserted + removed;
-    const auto it =
-        std::lower_bound(lines_.begin() + static_cast<std::ptrdiff_t>(first) + 1, lines_.end(), old, byStart);
-    if (it == lines_.end() || it->start != old) return false;
-    resume = static_cast<std::size_t>(it - lines_.begin());
+    std::size_t lo = first + 1;
+    std::size_t hi = lines_.size();
+    while (lo < hi) {
+      const std::size_t mid = lo + (hi - lo) / 2;
+      if (Start(mid) < old)
+        lo = mid + 1;
+      else
+        hi = mid;
+    }
+    if (lo == lines_.size() || Start(lo) != old) return false;
+    resume = lo;
     return true;
   };
   std::vector<VisualLine> fresh;
-  LayOutFrom(lines_[first].start, stop, fresh);
-  for (auto it = lines_.begin() + static_cast<std::ptrdiff_t>(resume); it != lines_.end(); ++it)
-    it->start = it->start - removed + inserted;
-  const auto at = lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(first),
-                               lines_.begin() + static_cast<std::ptrdiff_t>(resume));
-  lines_.insert(at, fresh.begin(), fresh.end());
+  LayOutFrom(Start(first), stop, fresh);
+  Splice(first, resume, fresh, inserted - removed);
 }
 
 void EditLayout::LayOutFrom(std::size_t from, const StopAt& stop, std::vector<VisualLine>& out) const {
@@ -145,12 +244,20 @@ void EditLayout::LayOutFrom(std::size_t from, const StopAt& stop, std::vector<Vi
 
 bool EditLayout::LayOutHardLine(std::size_t start, std::size_t contentEnd, std::size_t breakLength, const StopAt& stop,
                                 std::vector<VisualLine>& out) const {
+  // The width to the line's end, and to the end of its last non-space where wrapping asks.
   int x = 0;
   int content = 0;
-  for (std::size_t i = start; i < contentEnd; ++i) {
-    x += AdvanceAt(i, x);
-    if (!IsSpace(Text()[i])) content = x;
+  std::size_t contentTo = start;
+  if (Wraps()) {
+    contentTo = contentEnd;
+    while (contentTo > start && IsSpace(Text()[contentTo - 1])) --contentTo;
+    std::size_t i = Advance(start, contentTo, options_.wrapWidth, x);
+    // Without negative widths x only grows: crossing the width before the last non-space wraps.
+    if (i < contentTo && negativeWidths_ == 0) return Wrap(start, contentEnd, breakLength, stop, out);
+    for (; i < contentTo; ++i) x += AdvanceAt(i, x);
+    content = x;
   }
+  for (std::size_t i = Advance(contentTo, contentEnd, INT_MAX, x); i < contentEnd; ++i) x += AdvanceAt(i, x);
   if (!Wraps() || content <= options_.wrapWidth) {
     out.push_back(VisualLine{start, contentEnd - start, breakLength, x});
     return stop && stop(contentEnd + breakLength);
@@ -165,11 +272,18 @@ namespace {
 // back (not past the hard line's start): the rules look at what precedes a position too.
 class BreakWindow {
  public:
-  BreakWindow(const std::u32string& text, std::size_t contentEnd) : text_(text), contentEnd_(contentEnd) {}
+  BreakWindow(const std::u32string& text, std::size_t contentEnd, text::BreakFinder& lineBreaks,
+              text::BreakFinder& graphemes)
+      : text_(text), contentEnd_(contentEnd), lineBreaks_(lineBreaks), graphemeFinder_(graphemes) {}
 
-  bool CanBreakBefore(std::size_t pos, std::size_t lineStart) {
+  // The window that answers whether a line starting at `lineStart` may break before `pos`: its
+  // flags (one per position from `from`), good for positions before `trustedEnd`.
+  void WindowFor(std::size_t pos, std::size_t lineStart, const unsigned char*& flags, std::size_t& from,
+                 std::size_t& trustedEnd) {
     if (pos < lineStart_ || pos >= trustedEnd_) Load(lineStart, pos);
-    return flags_[pos - from_];
+    flags = flags_.data();
+    from = from_;
+    trustedEnd = trustedEnd_;
   }
 
   // The last grapheme boundary in (lineStart, pos], else the first one after lineStart.
@@ -192,10 +306,9 @@ class BreakWindow {
     const std::size_t want = std::max(kChunk, 2 * (pos - lineStart) + kEdge);
     const std::size_t to = contentEnd_ - lineStart > want ? lineStart + want : contentEnd_;
     trustedEnd_ = to == contentEnd_ ? to + 1 : to - kEdge;
-    const std::string utf8 = text::EncodeUtf8(std::u32string_view(text_).substr(from_, to - from_));
-    flags_.assign(to - from_ + 1, false);
-    for (std::size_t b : text::LineBreakOpportunities(utf8))
-      if (b < flags_.size()) flags_[b] = true;
+    flags_.assign(to - from_ + 1, 0);
+    for (std::size_t b : lineBreaks_.Find(std::u32string_view(text_).substr(from_, to - from_)))
+      if (b < flags_.size()) flags_[b] = 1;
   }
 
   void LoadGraphemes(std::size_t lineStart, std::size_t pos) {
@@ -204,19 +317,21 @@ class BreakWindow {
     const std::size_t to = contentEnd_ - lineStart > want ? lineStart + want : contentEnd_;
     graphemesTrusted_ = to == contentEnd_ ? to + 1 : to - kEdge;
     graphemes_.clear();
-    const std::string utf8 = text::EncodeUtf8(std::u32string_view(text_).substr(lineStart, to - lineStart));
-    for (std::size_t b : text::GraphemeBoundaries(utf8)) graphemes_.push_back(lineStart + b);
+    for (std::size_t b : graphemeFinder_.Find(std::u32string_view(text_).substr(lineStart, to - lineStart)))
+      graphemes_.push_back(lineStart + b);
   }
 
   const std::u32string& text_;
   std::size_t contentEnd_;
+  text::BreakFinder& lineBreaks_;
+  text::BreakFinder& graphemeFinder_;
   std::size_t graphemesFrom_ = 0;
   std::size_t graphemesTrusted_ = 0;
   std::vector<std::size_t> graphemes_;
   std::size_t lineStart_ = 0;  // where the window's trusted part begins
   std::size_t from_ = 0;
   std::size_t trustedEnd_ = 0;
-  std::vector<bool> flags_;
+  std::vector<unsigned char> flags_;
 };
 
 }  // namespace
@@ -224,8 +339,10 @@ class BreakWindow {
 bool EditLayout::Wrap(std::size_t start, std::size_t contentEnd, std::size_t breakLength, const StopAt& stop,
                       std::vector<VisualLine>& out) const {
   const std::u32string& text = Text();
-  BreakWindow breaks(text, contentEnd);
+  BreakWindow breaks(text, contentEnd, LineBreaks(), Graphemes());
   const int limit = options_.wrapWidth;
+  const int* widths = widths_.data();
+  const std::size_t measured = widths_.size();
   std::size_t s = start;
   while (true) {
     int x = 0;
@@ -234,16 +351,23 @@ bool EditLayout::Wrap(std::size_t start, std::size_t contentEnd, std::size_t bre
     int lastBreakContent = 0;
     std::size_t i = s;
     bool overflow = false;
+    const unsigned char* flags = nullptr;
+    std::size_t flagsFrom = 0;
+    std::size_t flagsEnd = 0;  // asked afresh for each line
     for (; i < contentEnd; ++i) {
-      const int w = AdvanceAt(i, x);
-      const bool space = IsSpace(text[i]);
+      const char32_t c = text[i];
+      const int w = i >= measured ? 0 : c == U'\t' ? TabAdvance(x) : widths[i];
+      const bool space = IsSpace(c);
       if (!space && x + w > limit) {
         overflow = true;
         break;
       }
       x += w;
       if (!space) content = x;
-      if (i + 1 < contentEnd && breaks.CanBreakBefore(i + 1, s)) lastBreak = i + 1, lastBreakContent = content;
+      const std::size_t next = i + 1;
+      if (next >= contentEnd) continue;
+      if (next >= flagsEnd) breaks.WindowFor(next, s, flags, flagsFrom, flagsEnd);
+      if (flags[next - flagsFrom] != 0) lastBreak = next, lastBreakContent = content;
     }
     if (!overflow) {
       out.push_back(VisualLine{s, contentEnd - s, breakLength, x});
@@ -287,28 +411,89 @@ int EditLayout::AdvanceAt(std::size_t pos, int x) const {
   return Text()[pos] == U'\t' ? TabAdvance(x) : widths_[pos];
 }
 
-const VisualLine& EditLayout::Line(std::size_t index) const {
-  return lines_[std::min(index, lines_.size() - 1)];
+text::BreakFinder& EditLayout::LineBreaks() const {
+  if (!lineBreaks_) lineBreaks_ = std::make_unique<text::BreakFinder>(text::BreakFinder::Kind::Line);
+  return *lineBreaks_;
+}
+
+text::BreakFinder& EditLayout::Graphemes() const {
+  if (!graphemes_) graphemes_ = std::make_unique<text::BreakFinder>(text::BreakFinder::Kind::Grapheme);
+  return *graphemes_;
+}
+
+std::size_t EditLayout::Advance(std::size_t pos, std::size_t to, int limit, int& x) const {
+  to = std::min(to, widths_.size());
+  const auto walk = [&](std::size_t end) {
+    for (; pos < end; ++pos) {
+      const int w = AdvanceAt(pos, x);
+      if (w < 0 || w > limit - x) return false;
+      x += w;
+    }
+    return true;
+  };
+  if (pos < to && to - pos >= 2 * WidthBlocks::kBlock && !blocksBuilt_) {
+    // Summed when first needed: most texts have no line this long.
+    try {
+      blocks_.Build(Text(), widths_);
+      blocksBuilt_ = true;
+    } catch (const std::bad_alloc&) {
+      // Walked, then, as if there were no blocks.
+    }
+  }
+  if (pos >= to || to - pos < 2 * WidthBlocks::kBlock || !blocksBuilt_ || blocks_.Size() == 0) {
+    walk(to);
+    return pos;
+  }
+  std::size_t blockStart = 0;
+  std::size_t k = blocks_.Find(pos, blockStart);
+  if (!walk(std::min(to, blockStart + blocks_[k].count))) return pos;
+  for (++k; pos < to && k < blocks_.Size(); ++k) {
+    const WidthBlocks::Block& block = blocks_[k];
+    const std::size_t end = pos + block.count;
+    if (block.summable && end <= to && block.sum <= limit - x) {
+      x += block.sum;
+      pos = end;
+    } else if (!walk(std::min(end, to))) {
+      break;
+    }
+  }
+  return pos;
+}
+
+VisualLine EditLayout::Line(std::size_t index) const {
+  index = std::min(index, lines_.size() - 1);
+  VisualLine line = lines_[index];
+  line.start = Start(index);
+  return line;
 }
 
 std::size_t EditLayout::LineFromChar(std::size_t pos) const {
-  const auto after = std::upper_bound(lines_.begin(), lines_.end(), pos,
-                                      [](std::size_t p, const VisualLine& l) { return p < l.start; });
-  return after == lines_.begin() ? 0 : static_cast<std::size_t>(after - lines_.begin()) - 1;
+  // The last line starting at or before pos.
+  std::size_t lo = 0;
+  std::size_t hi = lines_.size();
+  while (lo < hi) {
+    const std::size_t mid = lo + (hi - lo) / 2;
+    if (pos < Start(mid))
+      hi = mid;
+    else
+      lo = mid + 1;
+  }
+  return lo == 0 ? 0 : lo - 1;
 }
 
 int EditLayout::XOf(std::size_t line, std::size_t pos) const {
-  const VisualLine& l = Line(line);
+  const VisualLine l = Line(line);
   pos = std::clamp(pos, l.start, l.End());
   int x = 0;
-  for (std::size_t i = l.start; i < pos; ++i) x += AdvanceAt(i, x);
+  for (std::size_t i = Advance(l.start, pos, INT_MAX, x); i < pos; ++i) x += AdvanceAt(i, x);
   return x;
 }
 
 std::size_t EditLayout::PositionAtX(std::size_t line, int x) const {
-  const VisualLine& l = Line(line);
+  const VisualLine l = Line(line);
+  // Every code point passed ends at or left of x, so the nearest position lies further on.
   int left = 0;
-  for (std::size_t i = l.start; i < l.End(); ++i) {
+  for (std::size_t i = Advance(l.start, l.End(), x, left); i < l.End(); ++i) {
     const int w = AdvanceAt(i, left);
     if (x < left + (w + 1) / 2) return i;
     left += w;
@@ -317,11 +502,11 @@ std::size_t EditLayout::PositionAtX(std::size_t line, int x) const {
 }
 
 int EditLayout::WidestLine() const {
-  if (widest_ < 0) {
-    widest_ = 0;
-    for (const auto& l : lines_) widest_ = std::max(widest_, l.width);
+  if (!widthsCounted_) {
+    for (const auto& l : lines_) ++lineWidths_[l.width];
+    widthsCounted_ = true;
   }
-  return widest_;
+  return lineWidths_.empty() ? 0 : std::max(0, lineWidths_.rbegin()->first);
 }
 
 }  // namespace edit

@@ -45,12 +45,12 @@ std::u32string EditModel::Convert(std::string_view utf8) const {
   return text::DecodeUtf8(utf8);
 }
 
-void EditModel::SetText(std::string_view utf8) {
+void EditModel::SetText(std::string_view utf8, std::size_t lineLimit) {
   std::u32string chars = Convert(utf8);
   text_.Swap(chars);  // `chars` keeps the old text until the new one is laid out
   try {
     if (mask_) masked_.assign(text_.Length(), mask_);
-    layout_.Rebuild(Shown(), options_, measurer_);
+    layout_.Rebuild(Shown(), options_, measurer_, lineLimit);
   } catch (...) {
     text_.Swap(chars);
     masked_.assign(mask_ ? text_.Length() : 0, mask_);

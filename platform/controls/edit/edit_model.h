@@ -49,13 +49,15 @@ class EditModel {
   std::size_t Length() const { return text_.Length(); }
   // What is laid out and drawn: the text, or as many mask characters.
   const std::u32string& Shown() const { return mask_ ? masked_ : text_.Chars(); }
-  void SetText(std::string_view utf8);
+  // With `lineLimit`, the lines are laid out only until there are that many (see EditLayout).
+  void SetText(std::string_view utf8, std::size_t lineLimit = EditLayout::kAllLines);
   ChangeOutcome ReplaceSelection(std::string_view utf8, ChangeKind kind, bool canUndo);
   ChangeOutcome ReplaceSelection(std::u32string_view chars, ChangeKind kind, bool canUndo);
   ChangeOutcome DeleteBackward(bool word);
   ChangeOutcome DeleteForward(bool word);
   // The text with each wrap shown as "\r\r\n", as a formatted text read-out gives it.
   std::string FormattedUtf8() const;
+  std::size_t FormattedUtf8Size() const { return text_.Utf8Size() + 3 * layout_.WrapCount(); }
 
   bool CanUndo() const { return undo_.CanUndo(); }
   bool Undo();
@@ -70,6 +72,7 @@ class EditModel {
   std::string SelectedUtf8() const { return text_.Utf8(sel_.Start(), sel_.End()); }
 
   const EditLayout& Layout() const { return layout_; }
+  void CompleteLayout() { layout_.Complete(); }
 
  private:
   std::u32string Convert(std::string_view utf8) const;

@@ -73,8 +73,11 @@ void EditControl::PaintLine(HDC dc, std::size_t line, bool showSelection) {
   // Runs of drawable text, split at tabs, control characters and the ends of the selection; what
   // lies left or right of the rectangle is not drawn at all.
   const COLORREF normal = GetTextColor(dc);
-  std::size_t runStart = l.start;
-  int runX = 0;
+  int x = 0;
+  // Passed whole, a block of widths at a time where it can: far into a long line most lies left.
+  const std::size_t from = layout.Advance(l.start, l.End(), rect_.left - left, x);
+  std::size_t runStart = from;
+  int runX = x;
   const auto flush = [&](std::size_t end) {
     if (end <= runStart) return;
     const bool selected = runStart >= selStart && runStart < selEnd;
@@ -82,8 +85,7 @@ void EditControl::PaintLine(HDC dc, std::size_t line, bool showSelection) {
     const std::string utf8 = text::EncodeUtf8(std::u32string_view(shown).substr(runStart, end - runStart));
     TextOut(dc, left + runX, top, utf8.data(), static_cast<int>(utf8.size()));
   };
-  int x = 0;
-  for (std::size_t i = l.start;; ++i) {
+  for (std::size_t i = from;; ++i) {
     const bool atEnd = i == l.End() || left + x > rect_.right;
     const bool skipped = !atEnd && (shown[i] == U'\t' || IsInvisibleControl(shown[i]));
     if (atEnd || skipped || i == selStart || i == selEnd) {

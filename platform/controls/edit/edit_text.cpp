@@ -15,18 +15,22 @@ std::u32string_view EditText::Slice(std::size_t start, std::size_t end) const {
 
 void EditText::Assign(std::u32string chars) {
   chars_ = std::move(chars);
+  utf8Size_ = EncodedSize(chars_);
   utf8Valid_ = false;
 }
 
 void EditText::Swap(std::u32string& chars) {
   chars_.swap(chars);
+  utf8Size_ = EncodedSize(chars_);
   utf8Valid_ = false;
 }
 
 void EditText::Replace(std::size_t start, std::size_t end, std::u32string_view with) {
   start = Clamp(start);
   end = std::max(start, Clamp(end));
+  const std::size_t removedSize = EncodedSize(Slice(start, end));
   chars_.replace(start, end - start, with);
+  utf8Size_ = utf8Size_ - removedSize + EncodedSize(with);
   utf8Valid_ = false;
 }
 
@@ -40,6 +44,16 @@ const std::string& EditText::Utf8() const {
 
 std::string EditText::Encode(std::u32string_view chars) {
   return text::EncodeUtf8(chars);
+}
+
+std::size_t EditText::EncodedSize(std::u32string_view chars) {
+  // Mostly all is ASCII, which the code points or-ed together show at a glance.
+  char32_t any = 0;
+  for (char32_t cp : chars) any |= cp;
+  if (any < 0x80) return chars.size();
+  std::size_t size = 0;
+  for (char32_t cp : chars) size += text::EncodedLength(cp);
+  return size;
 }
 
 std::size_t EditText::HardLineStart(std::size_t pos) const {

@@ -22,8 +22,11 @@ class EditText {
   void Replace(std::size_t start, std::size_t end, std::u32string_view with);
 
   const std::string& Utf8() const;
+  // The length of Utf8(), kept up to date with every change so that asking costs nothing.
+  std::size_t Utf8Size() const { return utf8Size_; }
   std::string Utf8(std::size_t start, std::size_t end) const { return Encode(Slice(start, end)); }
   static std::string Encode(std::u32string_view chars);
+  static std::size_t EncodedSize(std::u32string_view chars);
 
   // The hard line around `pos`: its first position, the position of its break (or the text's end)
   // and the first position after the break. A position inside "\r\n" belongs to the line it ends.
@@ -35,6 +38,7 @@ class EditText {
   std::u32string chars_;
   mutable std::string utf8_;
   mutable bool utf8Valid_ = true;
+  std::size_t utf8Size_ = 0;
 };
 
 }  // namespace edit

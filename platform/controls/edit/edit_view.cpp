@@ -190,6 +190,13 @@ void EditControl::UpdateScrollBars() {
     if (!scrollBarsStale_) break;
   }
   updatingScrollBars_ = false;
+  // The bars are settled, and with them the width: a text laid out only far enough to show that
+  // the vertical bar is needed is laid out whole (at once, if the bar did not change the width).
+  if (model_.Layout().Partial()) {
+    model_.CompleteLayout();
+    ClampScroll();
+    UpdateScrollBars();
+  }
 }
 
 void EditControl::SetScrollBars() {

@@ -63,7 +63,6 @@ void DrawItemText(const ListBoxState& s, HDC dc, const RECT& r, std::string_view
 }
 
 void PaintTextItem(const ListBoxState& s, HDC dc, int index, const RECT& r, HBRUSH background) {
-  const Item* item = s.items.At(index);
   bool selected = IsSelected(s, index);
   bool enabled = IsWindowEnabled(s.hwnd) != FALSE;
   COLORREF oldText = GetTextColor(dc);
@@ -75,7 +74,7 @@ void PaintTextItem(const ListBoxState& s, HDC dc, int index, const RECT& r, HBRU
     if (!enabled) SetTextColor(dc, GetSysColor(COLOR_GRAYTEXT));
   }
   int oldMode = SetBkMode(dc, TRANSPARENT);
-  if (item != nullptr) DrawItemText(s, dc, r, item->text);
+  if (s.items.HasItem(index)) DrawItemText(s, dc, r, s.items.Text(index));
   SetBkMode(dc, oldMode);
   SetTextColor(dc, oldText);
   if (s.focused && index == s.caret) DrawFocusRect(dc, &r);
@@ -93,8 +92,8 @@ void SendDrawItem(const ListBoxState& s, HDC dc, UINT itemID, UINT action, UINT 
   dis.hwndItem = s.hwnd;
   dis.hDC = dc;
   dis.rcItem = r;
-  const Item* item = s.items.At(static_cast<int>(itemID));
-  dis.itemData = item != nullptr ? item->data : 0;
+  const int index = static_cast<int>(itemID);
+  dis.itemData = s.items.HasItem(index) ? s.items.Data(index) : 0;
   int saved = SaveDC(dc);
   IntersectClipRect(dc, r.left, r.top, r.right, r.bottom);
   SendMessage(parent, WM_DRAWITEM, dis.CtlID, reinterpret_cast<LPARAM>(&dis));

@@ -44,8 +44,7 @@ bool IsMulti(const ListBoxState& s) {
 }
 
 void SendDeleteItem(ListBoxState& s, int index) {
-  const Item* item = s.items.At(index);
-  if (item == nullptr || (!s.ownerDraw && item->data == 0)) return;
+  if (!s.items.HasItem(index) || (!s.ownerDraw && s.items.Data(index) == 0)) return;
   HWND parent = GetParent(s.hwnd);
   if (parent == nullptr) return;
   DELETEITEMSTRUCT dis;
@@ -53,7 +52,7 @@ void SendDeleteItem(ListBoxState& s, int index) {
   dis.CtlID = static_cast<UINT>(GetDlgCtrlID(s.hwnd));
   dis.itemID = static_cast<UINT>(index);
   dis.hwndItem = s.hwnd;
-  dis.itemData = item->data;
+  dis.itemData = s.items.Data(index);
   SendMessage(parent, WM_DELETEITEM, dis.CtlID, reinterpret_cast<LPARAM>(&dis));
 }
 
@@ -98,24 +97,25 @@ void OnDestroy(ListBoxState& s) {
 
 LRESULT InsertItem(ListBoxState& s, int index, LPARAM lParam, bool sorted) {
   if (!s.items.HasStorage()) return LB_ERR;
-  Item item;
+  UINT_PTR data = 0;
+  std::string_view text;
   if (s.items.kind() == ListItems::Kind::kDataOnly) {
-    item.data = static_cast<UINT_PTR>(lParam);
+    data = static_cast<UINT_PTR>(lParam);
   } else {
     if (lParam == 0) return LB_ERR;
-    item.text = reinterpret_cast<const char*>(lParam);
+    text = reinterpret_cast<const char*>(lParam);
   }
   if (index == -1) index = s.items.Count();
-  if (sorted && s.items.kind() == ListItems::Kind::kStrings) index = s.items.SortedIndex(item.text);
-  if (index < 0 || index > s.items.Count()) return LB_ERR;
+  sorted = sorted && s.items.kind() == ListItems::Kind::kStrings;
+  if (!sorted && (index < 0 || index > s.items.Count())) return LB_ERR;
   try {
-    s.items.Insert(index, std::move(item));
+    index = sorted ? s.items.InsertSorted(text, data) : s.items.Insert(index, text, data);
   } catch (const std::bad_alloc&) {
     Notify(s, LBN_ERRSPACE);
     return LB_ERRSPACE;
   }
   OnItemInserted(s, index);
-  Relayout(s);
+  RelayoutItems(s);
   return index;
 }
 
@@ -125,7 +125,7 @@ LRESULT DeleteItem(ListBoxState& s, int index) {
   SendDeleteItem(s, index);
   if (IsWindow(hwnd) == FALSE || !s.items.Erase(index)) return LB_ERR;
   OnItemErased(s, index);
-  Relayout(s);
+  RelayoutItems(s);
   return s.items.Count();
 }
 
@@ -155,21 +155,22 @@ LRESULT SetCount(ListBoxState& s, WPARAM count) {
 }
 
 LRESULT GetText(const ListBoxState& s, int index, char* out) {
-  const Item* item = s.items.At(index);
-  if (item == nullptr || out == nullptr) return LB_ERR;
+  if (!s.items.HasItem(index) || out == nullptr) return LB_ERR;
   if (s.items.kind() == ListItems::Kind::kDataOnly) {
-    std::memcpy(out, &item->data, sizeof(item->data));
-    return sizeof(item->data);
+    const UINT_PTR data = s.items.Data(index);
+    std::memcpy(out, &data, sizeof(data));
+    return sizeof(data);
   }
-  std::memcpy(out, item->text.c_str(), item->text.size() + 1);
-  return static_cast<LRESULT>(item->text.size());
+  const std::string_view text = s.items.Text(index);
+  std::memcpy(out, text.data(), text.size());
+  out[text.size()] = '\0';
+  return static_cast<LRESULT>(text.size());
 }
 
 LRESULT GetTextLength(const ListBoxState& s, int index) {
-  const Item* item = s.items.At(index);
-  if (item == nullptr) return LB_ERR;
-  if (s.items.kind() == ListItems::Kind::kDataOnly) return sizeof(item->data);
-  return static_cast<LRESULT>(item->text.size());
+  if (!s.items.HasItem(index)) return LB_ERR;
+  if (s.items.kind() == ListItems::Kind::kDataOnly) return sizeof(UINT_PTR);
+  return static_cast<LRESULT>(s.items.Text(index).size());
 }
 
 LRESULT Find(const ListBoxState& s, WPARAM after, LPARAM lParam, bool exact) {
@@ -231,12 +232,11 @@ LRESULT SetItemData(ListBoxState& s, WPARAM wParam, LPARAM data) {
   int index = static_cast<int>(wParam);
   if (!s.items.HasStorage()) return LB_ERR;
   if (index == -1) {
-    for (int i = 0; i < s.items.Count(); ++i) s.items.At(i)->data = static_cast<UINT_PTR>(data);
+    s.items.SetAllData(static_cast<UINT_PTR>(data));
     return LB_OKAY;
   }
-  Item* item = s.items.At(index);
-  if (item == nullptr) return LB_ERR;
-  item->data = static_cast<UINT_PTR>(data);
+  if (!s.items.HasItem(index)) return LB_ERR;
+  s.items.SetData(index, static_cast<UINT_PTR>(data));
   return LB_OKAY;
 }
 
@@ -334,10 +334,9 @@ LRESULT Dispatch(ListBoxState& s, UINT msg, WPARAM wParam, LPARAM lParam) {
       return GetText(s, static_cast<int>(wParam), reinterpret_cast<char*>(lParam));
     case LB_GETTEXTLEN:
       return GetTextLength(s, static_cast<int>(wParam));
-    case LB_GETITEMDATA: {
-      const Item* item = s.items.At(static_cast<int>(wParam));
-      return item != nullptr ? static_cast<LRESULT>(item->data) : LB_ERR;
-    }
+    case LB_GETITEMDATA:
+      return s.items.HasItem(static_cast<int>(wParam)) ? static_cast<LRESULT>(s.items.Data(static_cast<int>(wParam)))
+                                                       : LB_ERR;
     case LB_SETITEMDATA:
       return SetItemData(s, wParam, lParam);
     case LB_FINDSTRING:
@@ -416,6 +415,15 @@ LRESULT Dispatch(ListBoxState& s, UINT msg, WPARAM wParam, LPARAM lParam) {
         InvalidateRect(hwnd, nullptr, TRUE);
       }
       return 0;
+    case WM_SHOWWINDOW:
+      if (wParam != FALSE) CatchUpScrollBar(s);
+      return DefWindowProc(hwnd, msg, wParam, lParam);
+    case WM_WINDOWPOSCHANGED: {
+      LRESULT result = DefWindowProc(hwnd, msg, wParam, lParam);
+      const auto* pos = reinterpret_cast<const WINDOWPOS*>(lParam);
+      if ((pos->flags & SWP_SHOWWINDOW) != 0 && IsWindow(hwnd) != FALSE) CatchUpScrollBar(s);
+      return result;
+    }
     case WM_SIZE:
       FitIntegralHeight(s);
       Relayout(s);
@@ -438,6 +446,7 @@ LRESULT Dispatch(ListBoxState& s, UINT msg, WPARAM wParam, LPARAM lParam) {
       return 1;  // painting fills every pixel
     case WM_PAINT:
     case WM_PRINTCLIENT:
+      CatchUpScrollBar(s);
       OnPaint(s, reinterpret_cast<HDC>(wParam));
       return 0;
     case WM_SETFOCUS:

@@ -9,8 +9,7 @@ namespace listbox {
 bool IsSelected(const ListBoxState& s, int index) {
   if (!s.items.Contains(index)) return false;
   if (s.mode == SelectionMode::kSingle) return index == s.selected;
-  const Item* item = s.items.At(index);
-  return item != nullptr && item->selected;
+  return s.items.HasItem(index) && s.items.Selected(index);
 }
 
 int SelectedCount(const ListBoxState& s) {
@@ -31,9 +30,8 @@ bool SelectOnly(ListBoxState& s, int index) {
 }
 
 bool SetItemSelected(ListBoxState& s, int index, bool select) {
-  Item* item = s.items.At(index);
-  if (item == nullptr || item->selected == select) return false;
-  item->selected = select;
+  if (!s.items.HasItem(index) || s.items.Selected(index) == select) return false;
+  s.items.SetSelected(index, select);
   InvalidateItem(s, index);
   return true;
 }

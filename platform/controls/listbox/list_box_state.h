@@ -30,7 +30,8 @@ struct ListBoxState {
   HFONT font = nullptr;
   bool focused = false;
   bool redraw = true;
-  std::vector<int> tabStops;  // pixels; empty: every 8 average characters
+  bool scrollBarBehind = false;  // items came or went while the list could not be seen
+  std::vector<int> tabStops;     // pixels; empty: every 8 average characters
 
   bool tracking = false;  // a press is being followed
   bool fittingHeight = false;

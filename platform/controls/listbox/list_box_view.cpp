@@ -95,6 +95,7 @@ void UpdateScrollBar(ListBoxState& s) {
   si.nMax = std::max(0, s.items.Count() - 1);
   si.nPage = static_cast<UINT>(FullRows(s));
   si.nPos = s.top;
+  s.scrollBarBehind = false;
   SetScrollInfo(s.hwnd, SB_VERT, &si, s.redraw ? TRUE : FALSE);
 }
 
@@ -138,6 +139,21 @@ void Relayout(ListBoxState& s) {
   s.top = std::clamp(s.top, 0, MaxTop(s));
   UpdateScrollBar(s);
   InvalidateAll(s);
+}
+
+void RelayoutItems(ListBoxState& s) {
+  if (s.redraw && IsWindowVisible(s.hwnd) != FALSE) {
+    Relayout(s);
+    return;
+  }
+  // Showing the window repaints all of it, and so does turning redraw back on; the first paint
+  // catches up at the latest (a list in a popup shows with the popup).
+  s.top = std::clamp(s.top, 0, MaxTop(s));
+  s.scrollBarBehind = true;
+}
+
+void CatchUpScrollBar(ListBoxState& s) {
+  if (s.scrollBarBehind) UpdateScrollBar(s);
 }
 
 }  // namespace listbox

@@ -34,5 +34,10 @@ int FontItemHeight(const ListBoxState& s);
 void FitIntegralHeight(ListBoxState& s);
 // After the count, the height of the items or the size changed: the top index and the bar follow.
 void Relayout(ListBoxState& s);
+// Relayout after items came or went. While the list cannot be seen (hidden, or with redraw off)
+// only the top index follows at once, so that filling it costs nothing per item; the scroll bar
+// catches up when the list shows, paints or redraws again, or its size changes.
+void RelayoutItems(ListBoxState& s);
+void CatchUpScrollBar(ListBoxState& s);
 
 }  // namespace listbox

@@ -2,6 +2,7 @@
 // characters, a table of tricky texts, and many random ones.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -24,6 +25,15 @@ void ExpectAgreement(const std::string& a, const std::string& b) {
   EXPECT_EQ(CompareTextCase(a, b), CollatorCompareCase(a, b));
   EXPECT_EQ(StartsWithIgnoreCase(a, b), CollatorStartsWithIgnoreCase(a, b));
   EXPECT_EQ(StartsWithIgnoreCase(b, a), CollatorStartsWithIgnoreCase(b, a));
+  // Printable ASCII sorts character by character; the shortcuts for it skip the checks.
+  const auto printable = [](const std::string& s) {
+    return std::all_of(s.begin(), s.end(), [](char c) { return c >= 0x20 && c <= 0x7E; });
+  };
+  EXPECT_EQ(SortsByCharacter(a), printable(a));
+  if (SortsByCharacter(a) && SortsByCharacter(b)) {
+    EXPECT_EQ(CompareByCharacter(a, b), CollatorCompareIgnoreCase(a, b));
+    EXPECT_EQ(StartsWithByCharacter(a, b), CollatorStartsWithIgnoreCase(a, b));
+  }
 }
 
 TEST(AsciiCollationTest, EveryPairOfPrintableCharactersAgreesWithTheCollator) {

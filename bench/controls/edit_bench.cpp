@@ -1,0 +1,149 @@
+// The edit control with big texts: one typed key in a long single line and in many lines, setting
+// a word-wrapped text against the floor of copying and decoding it, and the text length after a
+// change.
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "platform/backend/headless/headless_backend.h"
+#include "platform/controls/edit/edit.h"
+#include "platform/platform.h"
+#include "platform/text/utf8.h"
+
+namespace {
+
+constexpr std::size_t kMiB = 1 << 20;
+
+// Words of 2 to 9 letters separated by spaces; with `lineLength`, a "\r\n" ends each line after about
+// that many bytes.
+std::string Words(std::size_t bytes, std::size_t lineLength) {
+  std::string out;
+  out.reserve(bytes + 16);
+  unsigned seed = 12345;
+  std::size_t lineStart = 0;
+  while (out.size() < bytes) {
+    seed = seed * 1103515245u + 12345u;
+    const std::size_t length = 2 + (seed >> 16) % 8;
+    for (std::size_t i = 0; i < length; ++i) out.push_back(static_cast<char>('a' + (seed >> (i + 3)) % 26));
+    if (lineLength && out.size() - lineStart >= lineLength) {
+      out += "\r\n";
+      lineStart = out.size();
+    } else {
+      out.push_back(' ');
+    }
+  }
+  out.resize(bytes);
+  return out;
+}
+
+// A headless screen with a form holding one edit of the given style.
+class Stage {
+ public:
+  explicit Stage(DWORD style) {
+    platform::SetBackend(std::make_unique<backend::HeadlessBackend>());
+    RegisterEditClass();
+    WNDCLASS wc;
+    wc.lpfnWndProc = DefWindowProc;
+    wc.lpszClassName = "BenchForm";
+    RegisterClass(&wc);
+    form_ =
+        CreateWindowEx(0, "BenchForm", "", WS_POPUP | WS_VISIBLE, 0, 0, 640, 480, nullptr, nullptr, nullptr, nullptr);
+    edit_ =
+        CreateWindowEx(0, "Edit", "", WS_CHILD | WS_VISIBLE | style, 0, 0, 400, 300, form_, nullptr, nullptr, nullptr);
+    SetFocus(edit_);
+    Pump();
+  }
+  ~Stage() { platform::Shutdown(); }
+
+  HWND edit() const { return edit_; }
+
+  static void Pump() {
+    MSG msg;
+    while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessage(&msg);
+  }
+
+ private:
+  HWND form_ = nullptr;
+  HWND edit_ = nullptr;
+};
+
+constexpr DWORD kSingleLine = ES_AUTOHSCROLL;
+constexpr DWORD kWrapped = ES_MULTILINE | WS_VSCROLL;
+
+// One typed character in the middle of the text, with its repaint.
+void TypeInTheMiddle(benchmark::State& state, DWORD style, std::size_t lineLength) {
+  Stage stage(style);
+  const std::string text = Words(static_cast<std::size_t>(state.range(0)) * kMiB, lineLength);
+  SendMessage(stage.edit(), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+  const auto middle = static_cast<WPARAM>(text.size() / 2);
+  SendMessage(stage.edit(), EM_SETSEL, middle, static_cast<LPARAM>(middle));
+  Stage::Pump();
+  for (auto _ : state) benchmark::DoNotOptimize(SendMessage(stage.edit(), WM_CHAR, 'x', 0));
+}
+
+void BM_KeySingleLine(benchmark::State& state) {
+  TypeInTheMiddle(state, kSingleLine, 0);
+}
+
+void BM_KeyMultiLine(benchmark::State& state) {
+  TypeInTheMiddle(state, kWrapped, 70);
+}
+
+// Paragraphs of about 600 bytes, each wrapped into several lines of the 400-pixel edit.
+std::string Paragraphs() {
+  return Words(kMiB, 600);
+}
+
+// Each time into an empty edit, so that the vertical bar appears and narrows the lines.
+void BM_SetTextWrapped(benchmark::State& state) {
+  Stage stage(kWrapped);
+  const std::string text = Paragraphs();
+  for (auto _ : state) {
+    state.PauseTiming();
+    SendMessage(stage.edit(), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(""));
+    state.ResumeTiming();
+    SendMessage(stage.edit(), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+
+// The floor of WM_SETTEXT: copying the text once and decoding it once.
+void BM_FloorCopy(benchmark::State& state) {
+  const std::string text = Paragraphs();
+  std::string copy(text.size(), '\0');
+  for (auto _ : state) {
+    std::memcpy(copy.data(), text.data(), text.size());
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+
+void BM_FloorDecode(benchmark::State& state) {
+  const std::string text = Paragraphs();
+  for (auto _ : state) benchmark::DoNotOptimize(text::DecodeUtf8(text));
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+
+void BM_GetTextLengthAfterChange(benchmark::State& state) {
+  Stage stage(kSingleLine);
+  const std::string text = Words(kMiB, 0);
+  SendMessage(stage.edit(), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+  SendMessage(stage.edit(), EM_SETSEL, text.size(), static_cast<LPARAM>(text.size()));
+  for (auto _ : state) {
+    state.PauseTiming();
+    SendMessage(stage.edit(), WM_CHAR, 'x', 0);
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(SendMessage(stage.edit(), WM_GETTEXTLENGTH, 0, 0));
+  }
+}
+
+BENCHMARK(BM_KeySingleLine)->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KeyMultiLine)->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SetTextWrapped)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FloorCopy)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FloorDecode)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GetTextLengthAfterChange)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
