@@ -162,7 +162,7 @@ LRESULT GetText(const ListBoxState& s, int index, char* out) {
     return sizeof(data);
   }
   const std::string_view text = s.items.Text(index);
-  std::memcpy(out, text.data(), text.size());
+  std::copy_n(text.data(), text.size(), out);
   out[text.size()] = '\0';
   return static_cast<LRESULT>(text.size());
 }

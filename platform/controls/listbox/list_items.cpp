@@ -167,7 +167,7 @@ void ListItems::RefreshFront(std::size_t block) {
     front.length = FrontText::kTooLong;
     return;
   }
-  std::memcpy(front.bytes, text.data(), text.size());
+  std::copy_n(text.data(), text.size(), front.bytes);
   front.length = static_cast<std::uint8_t>(text.size());
 }
 
@@ -181,7 +181,7 @@ void ListItems::Commit(Position at, std::string_view text, UINT_PTR data, Order 
   Slot slot;
   slot.data = data;
   if (kind_ == Kind::kStrings) slot.text = arena_.Add(text);
-  std::memcpy(slot.head, text.data(), std::min(text.size(), sizeof(slot.head)));
+  std::copy_n(text.data(), std::min(text.size(), sizeof(slot.head)), slot.head);
   try {
     Place(at, slot);
   } catch (const std::bad_alloc&) {

@@ -1,7 +1,6 @@
 #include "platform/controls/listbox/text_arena.h"
 
 #include <algorithm>
-#include <cstring>
 #include <new>
 
 namespace listbox {
@@ -28,7 +27,7 @@ TextSpan TextArena::Add(std::string_view text) {
   }
   Chunk& chunk = chunks_.back();
   const TextSpan span(chunks_.size() - 1, chunk.used, text.size());
-  std::memcpy(chunk.bytes.get() + chunk.used, text.data(), text.size());
+  std::copy_n(text.data(), text.size(), chunk.bytes.get() + chunk.used);
   // A text of its own fills its chunk: nothing else goes there.
   chunk.used = own ? chunk.capacity : chunk.used + text.size();
   filled_ += text.size();
