@@ -90,6 +90,9 @@ void ReportItemBytes(benchmark::State& state, HWND list, std::size_t n) {
   std::sort(names.begin(), names.end(), TextBefore);
 }
 
+// The plain floor: std::sort with the byte comparison of std::string.
+[[gnu::noinline]] void ByteSortFloor(std::vector<std::string>& names) { std::sort(names.begin(), names.end()); }
+
 double Seconds(std::chrono::steady_clock::time_point since) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
 }
@@ -107,12 +110,13 @@ void EndFill(HWND list, std::int64_t mode) {
 }
 
 // LB_ADDSTRING of the names in the order they come into a sorted list; then std::sort of the same
-// names with the same comparison, the floor, timed in the same run.
+// names, with the same comparison and with the byte comparison, the floors, timed in the same run.
 void BM_SortedFill(benchmark::State& state) {
   const auto n = static_cast<std::size_t>(state.range(0));
   const std::vector<std::string>& names = Names(n);
   double fill = 0;
   double floor = 0;
+  double byteFloor = 0;
   for (auto _ : state) {
     state.PauseTiming();
     HWND list = CreateToFill(LBS_SORT, state.range(1));
@@ -129,12 +133,19 @@ void BM_SortedFill(benchmark::State& state) {
     SortFloor(copy);
     floor += Seconds(sortStart);
     benchmark::DoNotOptimize(copy.data());
+    copy.assign(names.begin(), names.begin() + static_cast<std::ptrdiff_t>(n));
+    const auto byteSortStart = std::chrono::steady_clock::now();
+    ByteSortFloor(copy);
+    byteFloor += Seconds(byteSortStart);
+    benchmark::DoNotOptimize(copy.data());
     copy = {};
     state.ResumeTiming();
   }
   const auto iterations = static_cast<double>(state.iterations());
   state.counters["sort_floor_ms"] = floor / iterations * 1e3;
   state.counters["fill_over_sort"] = fill / floor;
+  state.counters["byte_sort_floor_ms"] = byteFloor / iterations * 1e3;
+  state.counters["fill_over_byte_sort"] = fill / byteFloor;
 }
 
 // LB_ADDSTRING into an unsorted list.

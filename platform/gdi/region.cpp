@@ -12,6 +12,11 @@ namespace gdi {
 
 namespace {
 
+bool Encloses(const RECT& outer, const RECT& inner) {
+  return outer.left <= inner.left && outer.top <= inner.top && outer.right >= inner.right &&
+         outer.bottom >= inner.bottom;
+}
+
 struct Span {
   int left;
   int right;
@@ -140,7 +145,21 @@ bool Region::Intersects(const RECT& q) const {
   return false;
 }
 
+// Update regions take the same rectangle again and again (a whole client area invalidated on
+// every change): a rectangle already inside one band, or one that covers all there is, needs no bands.
 void Region::Union(const Region& other) {
+  if (other.rects_.empty()) return;
+  if (other.rects_.size() == 1) {
+    const RECT& q = other.rects_.front();
+    for (const RECT& r : rects_) {
+      if (r.top > q.top) break;
+      if (Encloses(r, q)) return;
+    }
+    if (rects_.empty() || (rects_.size() == 1 && Encloses(q, rects_.front()))) {
+      rects_ = other.rects_;
+      return;
+    }
+  }
   rects_ = Combine(rects_, other.rects_, [](bool a, bool b) { return a || b; });
 }
 void Region::Union(const RECT& r) {

@@ -91,6 +91,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, RegionAlgebra,
                                            AlgebraCase{"comb",
                                                        {{0, 0, 2, 20}, {4, 0, 6, 20}, {8, 0, 10, 20}},
                                                        {{1, 5, 9, 7}, {0, 15, 20, 16}}},
+                                           AlgebraCase{"same", {{3, 3, 9, 9}}, {{3, 3, 9, 9}}},
+                                           AlgebraCase{"b_covers_a", {{3, 3, 9, 9}}, {{0, 0, 20, 20}}},
+                                           AlgebraCase{"b_inside_a_lower_band",
+                                                       {{0, 0, 4, 4}, {0, 6, 20, 20}},
+                                                       {{2, 8, 10, 12}}},
                                            AlgebraCase{"inverted_rect_is_empty", {{10, 10, 5, 5}}, {{0, 0, 3, 3}}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
