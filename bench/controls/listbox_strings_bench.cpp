@@ -223,6 +223,18 @@ void BM_SelectString(benchmark::State& state) {
   RunSearch(state, LB_SELECTSTRING, false);
 }
 
+// The floor of a search: one std::string::find pass of the late prefix over the same names.
+void BM_FindPassFloor(benchmark::State& state) {
+  const auto n = static_cast<std::size_t>(state.range(0));
+  const std::vector<std::string>& names = Names(n);
+  const std::string& key = SearchKeys(n)[0];
+  for (auto _ : state) {
+    std::size_t found = 0;
+    for (std::size_t i = 0; i < n; ++i) found += names[i].find(key) == 0 ? 1 : 0;
+    benchmark::DoNotOptimize(found);
+  }
+}
+
 [[gnu::noinline]] void TypeKey(HWND window, char key) {
   SendMessage(window, WM_CHAR, static_cast<WPARAM>(key), 0);
 }
@@ -277,6 +289,7 @@ BENCHMARK(BM_UnsortedFill)
     ->ArgsProduct({{10'000, 100'000, 1'000'000, 10'000'000}, {0, 1, 2}})
     ->ArgNames({"n", "mode"})
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FindPassFloor)->Apply([](auto* b) { Lengths(b, true); })->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FindString)->Apply([](auto* b) { Lengths(b, true); });
 BENCHMARK(BM_FindStringExact)->Apply([](auto* b) { Lengths(b, true); });
 BENCHMARK(BM_SelectString)->Apply([](auto* b) { Lengths(b, true); });

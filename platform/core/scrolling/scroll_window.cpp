@@ -1,6 +1,7 @@
 // ScrollWindow: moves the pixels of the client area inside the framebuffer, marks what could not be
 // moved for painting, and (without a scroll rectangle) moves the children along.
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "platform/core/focus/caret.h"
@@ -11,20 +12,48 @@
 namespace platform::core {
 namespace {
 
-// Copies the pixels of `dst` (framebuffer coordinates) from dst - (dx, dy), reading before writing.
-void CopyPixels(gdi::PixelBuffer& fb, const gdi::Region& dst, int dx, int dy) {
-  struct Run {
-    int x, y, w;
-    std::vector<std::uint32_t> pixels;
+// One row of a band of `dst`: along the row from its far end when the move is sideways.
+void CopyRow(gdi::PixelBuffer& fb, const RECT* first, const RECT* last, int y, int dx, int dy) {
+  const auto copy = [&](const RECT& r) {
+    const std::uint32_t* src = fb.Row(y - dy) + (r.left - dx);
+    std::memmove(fb.Row(y) + r.left, src, static_cast<std::size_t>(Width(r)) * sizeof(std::uint32_t));
   };
-  std::vector<Run> runs;
-  for (const RECT& r : dst.Rects()) {
-    for (int y = r.top; y < r.bottom; ++y) {
-      const std::uint32_t* src = fb.Row(y - dy) + (r.left - dx);
-      runs.push_back(Run{r.left, y, Width(r), std::vector<std::uint32_t>(src, src + Width(r))});
+  if (dx > 0) {
+    for (const RECT* r = last; r != first;) copy(*--r);
+  } else {
+    for (const RECT* r = first; r != last; ++r) copy(*r);
+  }
+}
+
+// The rectangles [first, last) share their top and bottom: a band, copied row by row.
+void CopyBand(gdi::PixelBuffer& fb, const RECT* first, const RECT* last, int dx, int dy) {
+  if (dy > 0) {
+    for (int y = first->bottom; y-- > first->top;) CopyRow(fb, first, last, y, dx, dy);
+  } else {
+    for (int y = first->top; y < first->bottom; ++y) CopyRow(fb, first, last, y, dx, dy);
+  }
+}
+
+// Copies the pixels of `dst` (framebuffer coordinates) from dst - (dx, dy) in place, in the order
+// that reads every source row before it is written: from the far side of the move first.
+void CopyPixels(gdi::PixelBuffer& fb, const gdi::Region& dst, int dx, int dy) {
+  const RECT* begin = dst.Rects().data();
+  const RECT* end = begin + dst.Rects().size();
+  if (dy > 0) {
+    for (const RECT* last = end; last != begin;) {
+      const RECT* first = last - 1;
+      while (first != begin && (first - 1)->top == first->top) --first;
+      CopyBand(fb, first, last, dx, dy);
+      last = first;
+    }
+  } else {
+    for (const RECT* first = begin; first != end;) {
+      const RECT* last = first + 1;
+      while (last != end && last->top == first->top) ++last;
+      CopyBand(fb, first, last, dx, dy);
+      first = last;
     }
   }
-  for (const Run& run : runs) std::copy(run.pixels.begin(), run.pixels.end(), fb.Row(run.y) + run.x);
 }
 
 }  // namespace

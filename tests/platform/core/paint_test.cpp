@@ -197,6 +197,43 @@ TEST_F(Paint, ScrollWindowMovesPixelsAndInvalidatesTheStrip) {
   EXPECT_EQ(ScreenPixel(50, 45), kWhite);
 }
 
+// Every direction, with a sibling on top so that the pixels move in several rectangles: each moved
+// pixel shows what was dx, dy away before, however the source and the destination overlap.
+TEST_F(Paint, ScrollWindowMovesEveryPixelInEveryDirection) {
+  constexpr int kSize = 40;
+  const auto Pattern = [](int x, int y) { return static_cast<std::uint32_t>((x * 5) << 16 | (y * 5) << 8 | 0x80); };
+  const struct {
+    int dx, dy;
+  } moves[] = {{0, 7}, {0, -7}, {5, 0}, {-5, 0}, {3, 4}, {-3, -4}, {4, -6}, {-4, 6}};
+  for (const auto& m : moves) {
+    SCOPED_TRACE(testing::Message() << "dx " << m.dx << " dy " << m.dy);
+    HWND view = rec.Create("view", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, RECT{10, 10, 10 + kSize, 10 + kSize}, top);
+    HWND cover = rec.Create("cover", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, RECT{25, 25, 35, 35}, top);
+    SetWindowPos(cover, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    Pump();
+    HDC dc = GetDC(view);
+    for (int y = 0; y < kSize; ++y) {
+      for (int x = 0; x < kSize; ++x) {
+        const std::uint32_t p = Pattern(x, y);
+        SetPixel(dc, x, y, RGB(p >> 16, (p >> 8) & 0xFF, p & 0xFF));
+      }
+    }
+    ReleaseDC(view, dc);
+    const auto Visible = [](int x, int y) {
+      return x >= 0 && y >= 0 && x < kSize && y < kSize && !(x >= 15 && x < 25 && y >= 15 && y < 25);
+    };
+    ScrollWindow(view, m.dx, m.dy, nullptr, nullptr);
+    for (int y = 0; y < kSize; ++y) {
+      for (int x = 0; x < kSize; ++x) {
+        if (!Visible(x, y) || !Visible(x - m.dx, y - m.dy)) continue;
+        ASSERT_EQ(ScreenPixel(10 + x, 10 + y), Pattern(x - m.dx, y - m.dy)) << "at " << x << "," << y;
+      }
+    }
+    DestroyWindow(cover);
+    DestroyWindow(view);
+  }
+}
+
 TEST_F(Paint, SetRedrawFalseStopsPaintingUntilTurnedBackOn) {
   HWND box = rec.Create("box", WS_CHILD | WS_VISIBLE, RECT{10, 10, 60, 60}, top);
   Pump();
