@@ -12,6 +12,7 @@
 #include "platform/backend/headless/headless_backend.h"
 #include "platform/backend/headless/png_io.h"
 #include "platform/platform.h"
+#include "tools/player/first_frame_signal.h"
 #include "tools/player/player.h"
 
 namespace {
@@ -81,6 +82,7 @@ void StartHeadlessRun(const PlayerRunOptions& options) {
   headless->SetIdleHandler([headless, options, started = false]() mutable {
     if (started) return false;
     started = true;
+    SignalFirstFrame();
     PostQuitMessage(Play(*headless, options));
     headless->Wake();
     return true;
