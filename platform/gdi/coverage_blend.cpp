@@ -45,22 +45,4 @@ CoverageInk MakeCoverageInk(std::uint32_t color, std::uint32_t background) {
   return CoverageInk{color, background, &t.blends};
 }
 
-// Everything in locals: the pixels are uint32_t and the coverage is bytes, either of which could
-// otherwise alias the ink and make the compiler reload it for every pixel.
-void BlendCoverageRow(std::uint32_t* row, const std::uint8_t* coverage, int n, const CoverageInk& ink) {
-  const std::uint32_t color = ink.color;
-  const std::uint32_t background = ink.background;
-  const std::uint32_t* onBackground = ink.onBackground->data();
-  for (const std::uint8_t* end = coverage + n; coverage != end; ++coverage, ++row) {
-    const unsigned a = *coverage;
-    if (a == 0) continue;
-    const std::uint32_t d = *row;
-    if (d == background) {
-      *row = onBackground[a];
-    } else {
-      *row = a == 255 ? color : BlendCoverage(d, color, a);
-    }
-  }
-}
-
 }  // namespace gdi

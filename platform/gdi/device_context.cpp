@@ -194,15 +194,21 @@ const Region& DeviceContext::Clip() {
   PixelBuffer* target = Target();
   const int w = target ? target->Width() : 0;
   const int h = target ? target->Height() : 0;
-  if (clipValid_ && w == clipWidth_ && h == clipHeight_) return clip_;
-  clip_.Clear();
-  if (target) {
-    clip_ = SystemArea();
-    if (state_.clip) clip_.Intersect(*state_.clip);
-    const POINT o = DeviceOffset();
-    clip_.Offset(o.x, o.y);
-    if (temporaryClip_) clip_.Intersect(*temporaryClip_);
+  const bool sameSize = w == clipWidth_ && h == clipHeight_;
+  if (clipValid_ && sameSize) return clip_;
+  // Text clipped to its rectangle changes only the temporary clip: the rest is kept.
+  if (!baseClipValid_ || !sameSize) {
+    baseClip_.Clear();
+    if (target) {
+      baseClip_ = SystemArea();
+      if (state_.clip) baseClip_.Intersect(*state_.clip);
+      const POINT o = DeviceOffset();
+      baseClip_.Offset(o.x, o.y);
+    }
+    baseClipValid_ = true;
   }
+  clip_ = baseClip_;
+  if (target && temporaryClip_) clip_.Intersect(*temporaryClip_);
   clipValid_ = true;
   clipWidth_ = w;
   clipHeight_ = h;
@@ -211,7 +217,7 @@ const Region& DeviceContext::Clip() {
 
 void DeviceContext::SetTemporaryClip(const std::optional<RECT>& r) {
   temporaryClip_ = r;
-  ClipChanged();
+  clipValid_ = false;
 }
 
 void DeviceContext::NoteDrawn(const RECT& targetRect) {

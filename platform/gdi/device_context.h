@@ -73,7 +73,10 @@ class DeviceContext {
   Region SystemArea() const;
   // The clip every drawing call respects, target coordinates.
   const Region& Clip();
-  void ClipChanged() { clipValid_ = false; }
+  void ClipChanged() {
+    clipValid_ = false;
+    baseClipValid_ = false;
+  }
   // An extra rectangle (target coordinates) that narrows the clip while text is clipped to a box.
   void SetTemporaryClip(const std::optional<RECT>& r);
 
@@ -93,6 +96,8 @@ class DeviceContext {
   std::optional<RECT> temporaryClip_;
   Region clip_;
   bool clipValid_ = false;
+  bool baseClipValid_ = false;
+  Region baseClip_;  // the clip without the temporary one
   int clipWidth_ = -1;
   int clipHeight_ = -1;
   RECT drawn_{};
