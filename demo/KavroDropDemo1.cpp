@@ -5,6 +5,7 @@
 #include "library/classes/class_registry.h"
 #include "library/comctrls/comctrls_classes.h"
 #include "library/extctrls/extctrls_classes.h"
+#include "library/stdctrls/button.h"
 #include "library/streaming/form_resources.h"
 
 KAVRO_IMPLEMENT_CLASS(TfrmDropDemo)
@@ -57,5 +58,5 @@ void RegisterDemoClasses() {
   RegisterComCtrlsClasses();
   RegisterKavroToolsClasses();
   RegisterClasses({TLabel::StaticClass(), TEdit::StaticClass(), TCheckBox::StaticClass(), TComboBox::StaticClass(),
-                   TMemo::StaticClass()});
+                   TMemo::StaticClass(), TButton::StaticClass()});
 }

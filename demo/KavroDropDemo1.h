@@ -55,5 +55,5 @@ class TfrmDropDemo : public TForm {
 // Set when the application creates the main window; the colour form reaches the drop edit here.
 extern TfrmDropDemo* frmDropDemo;
 
-// Registers the classes the two forms' descriptions name.
+// Registers the classes the forms' descriptions name.
 void RegisterDemoClasses();

@@ -234,6 +234,13 @@ std::vector<HWND> DisableOtherWindows() {
 
 }  // namespace
 
+std::optional<std::string> MessageBoxText(HWND hwnd) {
+  if (!IsWindow(hwnd) || GetClassNameOf(hwnd) != kClassName) return std::nullopt;
+  const BoxState* s = StateOf(hwnd);
+  if (!s) return std::nullopt;
+  return s->text;
+}
+
 int MessageBox(HWND owner, const char* text, const char* caption, UINT type) {
   RegisterButtonClass();
   RegisterBoxClass();

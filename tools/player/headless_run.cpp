@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <sstream>
+#include <string>
 
 #include "library/forms/application.h"
 #include "library/forms/custom_form.h"
@@ -13,7 +16,7 @@
 #include "platform/backend/headless/png_io.h"
 #include "platform/platform.h"
 #include "tools/player/first_frame_signal.h"
-#include "tools/player/player.h"
+#include "tools/player/player_session.h"
 
 namespace {
 
@@ -38,17 +41,16 @@ backend::Image MainWindowShot(const backend::Image& screen) {
   return shot;
 }
 
-int PlayScriptFile(const PlayerRunOptions& o) {
-  std::ifstream in(o.script);
+// The script's text, or nothing after saying why it cannot be read.
+std::optional<std::string> ReadScriptFile(const std::string& file) {
+  std::ifstream in(file);
   if (!in) {
-    std::fprintf(stderr, "cannot read the script %s\n", o.script.c_str());
-    return 1;
+    std::fprintf(stderr, "cannot read the script %s\n", file.c_str());
+    return std::nullopt;
   }
   std::stringstream text;
   text << in.rdbuf();
-  PlayerOptions options;
-  options.outputDir = o.outDir;
-  return RunPlayerScript(text.str(), std::cout, std::cerr, options);
+  return text.str();
 }
 
 int WriteScreenshot(const backend::HeadlessBackend& headless, const std::string& file) {
@@ -61,16 +63,78 @@ int WriteScreenshot(const backend::HeadlessBackend& headless, const std::string&
   return 0;
 }
 
-int Play(backend::HeadlessBackend& headless, const PlayerRunOptions& o) {
-  for (int i = 0; i < kSettleSteps; ++i) {
-    PlayerPump();
-    headless.AdvanceClock(kSettleStepMs);
+// One run, from the program's first wait for input to WM_QUIT with the result.
+struct HeadlessRun {
+  backend::HeadlessBackend* headless = nullptr;
+  PlayerRunOptions options;
+  int settleStepsLeft = kSettleSteps;
+  bool firstFrameSignalled = false;
+  std::unique_ptr<PlayerSession> session;
+  std::optional<int> result;  // once the script ended and the screenshot was written
+  bool unreadable = false;    // the script could not be read
+
+  // The idle handler: the settling time, then the script's turns.
+  bool Turn() {
+    if (!firstFrameSignalled) {
+      firstFrameSignalled = true;
+      SignalFirstFrame();
+    }
+    if (settleStepsLeft > 0) {
+      --settleStepsLeft;
+      headless->AdvanceClock(kSettleStepMs);
+      headless->Wake();
+      return true;
+    }
+    if (session == nullptr && (unreadable || !Start())) {
+      unreadable = true;
+      PostQuitMessage(1);
+      headless->Wake();
+      return true;
+    }
+    try {
+      return session->Turn();
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "%s\n", e.what());
+      std::fflush(nullptr);
+      std::_Exit(1);
+    }
   }
-  PlayerPump();
-  int status = o.script.empty() ? 0 : PlayScriptFile(o);
-  if (status == 0 && !o.png.empty()) status = WriteScreenshot(headless, o.png);
-  return status;
-}
+
+  bool Start() {
+    std::string script;
+    if (!options.script.empty()) {
+      auto text = ReadScriptFile(options.script);
+      if (!text) return false;
+      script = std::move(*text);
+    }
+    PlayerOptions playerOptions;
+    playerOptions.outputDir = options.outDir;
+    session = std::make_unique<PlayerSession>(
+        std::make_unique<PlayerScript>(script, *headless, std::cout, std::cerr, playerOptions), *headless, std::cerr,
+        [this](int status) {
+          if (!result) result = status == 0 && !options.png.empty() ? WriteScreenshot(*headless, options.png) : status;
+          PostQuitMessage(*result);
+        });
+    return true;
+  }
+
+  // At exit: a program whose loops ended before the script did has not been played through.
+  void CheckEnded() {
+    if (session != nullptr) {
+      if (session->Ended()) return;
+      session->ProgramEnded();
+    } else if (unreadable || (options.script.empty() && options.png.empty())) {
+      return;
+    } else {
+      std::fprintf(stderr, "the program ended before its message loop first waited: nothing was played\n");
+    }
+    std::fflush(nullptr);
+    std::_Exit(1);
+  }
+};
+
+// Lives to the end of the program, for the check at exit.
+HeadlessRun* g_run = nullptr;
 
 }  // namespace
 
@@ -78,13 +142,7 @@ void StartHeadlessRun(const PlayerRunOptions& options) {
   auto owned = std::make_unique<backend::HeadlessBackend>();
   backend::HeadlessBackend* headless = owned.get();
   platform::SetBackend(std::move(owned));
-  // Once only: a modal loop that the script opens waits as it would without the player.
-  headless->SetIdleHandler([headless, options, started = false]() mutable {
-    if (started) return false;
-    started = true;
-    SignalFirstFrame();
-    PostQuitMessage(Play(*headless, options));
-    headless->Wake();
-    return true;
-  });
+  g_run = new HeadlessRun{headless, options};
+  headless->SetIdleHandler([] { return g_run->Turn(); });
+  std::atexit([] { g_run->CheckEnded(); });
 }

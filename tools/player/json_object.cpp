@@ -69,6 +69,16 @@ void JsonObject::Set(const std::string& key, const std::vector<int>& values) {
   Put(key, Entry{{}, json, false, json});
 }
 
+void JsonObject::Set(const std::string& key, const std::vector<std::string>& values) {
+  std::string json = "[";
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    if (i > 0) json += ", ";
+    json += JsonQuote(values[i]);
+  }
+  json += "]";
+  Put(key, Entry{{}, json, false, json});
+}
+
 bool JsonObject::Has(const std::string& key) const {
   return std::any_of(FEntries.begin(), FEntries.end(), [&](const Entry& e) { return e.key == key; });
 }

@@ -13,6 +13,7 @@ class JsonObject {
   void Set(const std::string& key, int value);
   void Set(const std::string& key, bool value);
   void Set(const std::string& key, const std::vector<int>& values);
+  void Set(const std::string& key, const std::vector<std::string>& values);
 
   bool Has(const std::string& key) const;
   // The value as a script compares it: strings bare, everything else as its JSON text.

@@ -1,5 +1,3 @@
-#include "tools/player/player.h"
-
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -15,6 +13,8 @@
 #include "platform/backend/headless/png_io.h"
 #include "platform/core/system/platform_extensions.h"
 #include "platform/platform.h"
+#include "tools/player/player_script.h"
+#include "tools/player/player_session.h"
 
 namespace {
 
@@ -74,29 +74,53 @@ std::string Unquote(const std::string& value) {
   return out;
 }
 
-class Player {
- public:
-  Player(backend::HeadlessBackend& headless, std::ostream& out, std::ostream& err, const PlayerOptions& options)
-      : FHeadless(headless), FOut(out), FErr(err), FOptions(options) {}
+}  // namespace
 
-  int Run(const std::string& scriptText) {
+class PlayerScript::Impl {
+ public:
+  Impl(const std::string& scriptText, backend::HeadlessBackend& headless, std::ostream& out, std::ostream& err,
+       const PlayerOptions& options)
+      : FHeadless(headless), FOut(out), FErr(err), FOptions(options) {
     std::istringstream lines(scriptText);
-    int number = 0;
-    for (std::string line; std::getline(lines, line);) {
-      ++number;
+    for (std::string line; std::getline(lines, line);) FLines.push_back(line);
+  }
+
+  PlayerTurn Step() {
+    if (FWaitLeft > 0) {
+      const std::uint64_t step = std::min(FWaitLeft, kClockStep);
+      FHeadless.AdvanceClock(step);
+      FWaitLeft -= step;
+      return PlayerTurn::Loop;
+    }
+    while (FStatus == 0 && FNext < FLines.size()) {
+      const std::string& line = FLines[FNext++];
       const std::vector<std::string> words = Words(line);
       if (words.empty() || words[0][0] == '#') continue;
-      FLine = number;
+      FLine = static_cast<int>(FNext);
       try {
-        if (!Execute(line, words)) {
-          return 1;
-        }
+        const PlayerTurn turn = Execute(line, words);
+        if (turn != PlayerTurn::Done) return turn;
       } catch (const std::exception& e) {
-        FErr << "line " << number << ": " << e.what() << "\n";
-        return 1;
+        Fail(FLine, e.what());
       }
     }
+    return PlayerTurn::Done;
+  }
+
+  int Status() const { return FStatus; }
+  int LastLine() const { return FLine; }
+
+  int NextLine() const {
+    for (std::size_t i = FNext; i < FLines.size(); ++i) {
+      const std::vector<std::string> words = Words(FLines[i]);
+      if (!words.empty() && words[0][0] != '#') return static_cast<int>(i + 1);
+    }
     return 0;
+  }
+
+  void Fail(int line, const std::string& message) {
+    FErr << "line " << line << ": " << message << "\n";
+    FStatus = 1;
   }
 
  private:
@@ -139,14 +163,21 @@ class Player {
     return c;
   }
 
+  static JsonObject Dump(const std::string& name) {
+    std::string error;
+    auto json = DumpPlayerTarget(name, &error);
+    if (!json) throw ScriptError(error);
+    return *json;
+  }
+
   backend::MouseButton OptionalButton(const std::vector<std::string>& words, std::size_t next) {
     if (next == words.size()) return backend::MouseButton::Left;
     if (next + 1 != words.size()) throw ScriptError("unexpected \"" + words[next + 1] + "\"");
     return ParseButton(words[next]);
   }
 
-  // False when an `expect` failed (already reported).
-  bool Execute(const std::string& line, const std::vector<std::string>& words) {
+  // Done for a command that ran at once (and for a failed `expect`, already reported).
+  PlayerTurn Execute(const std::string& line, const std::vector<std::string>& words) {
     const std::string& command = words[0];
     if (command == "move" || command == "press" || command == "release" || command == "click") {
       Arity(words, 2, 5, "move|press|release|click X Y [button] or NAME");
@@ -168,7 +199,7 @@ class Player {
           FHeadless.InjectClick(p.X, p.Y, button);
         }
       }
-      PlayerPump();
+      return PlayerTurn::Input;
     } else if (command == "click-in") {
       Arity(words, 4, 5, "click-in NAME X Y [button]");
       auto* control = dynamic_cast<TControl*>(Component(words[1]));
@@ -177,7 +208,7 @@ class Player {
       const backend::MouseButton button = OptionalButton(words, 4);
       FHeadless.InjectMouseMove(p.X, p.Y);
       FHeadless.InjectClick(p.X, p.Y, button);
-      PlayerPump();
+      return PlayerTurn::Input;
     } else if (command == "key") {
       Arity(words, 2, 5, "key KEY [+shift] [+ctrl] [+alt]");
       const unsigned vk = PlayerKeyCode(words[1]);
@@ -195,26 +226,22 @@ class Player {
         }
       }
       FHeadless.InjectKeyPress(vk, modifiers);
-      PlayerPump();
+      return PlayerTurn::Input;
     } else if (command == "type") {
       const std::string text = RestAfterWords(line, 1);
       if (text.empty()) throw ScriptError("usage: type TEXT");
       FHeadless.InjectText(text);
-      PlayerPump();
+      return PlayerTurn::Input;
     } else if (command == "wait") {
       Arity(words, 2, 2, "wait MS");
       const int ms = ParseInt(words[1], "MS");
       if (ms < 0) throw ScriptError("MS must not be negative");
-      PlayerPump();
-      for (std::uint64_t left = static_cast<std::uint64_t>(ms); left > 0;) {
-        const std::uint64_t step = std::min(left, kClockStep);
-        FHeadless.AdvanceClock(step);
-        left -= step;
-        PlayerPump();
-      }
+      // A turn of the loop first, then the clock in steps, a turn after each (Step).
+      FWaitLeft = static_cast<std::uint64_t>(ms);
+      return PlayerTurn::Loop;
     } else if (command == "pump") {
       Arity(words, 1, 1, "pump");
-      PlayerPump();
+      return PlayerTurn::Loop;
     } else if (command == "screenshot") {
       const std::string file = RestAfterWords(line, 1);
       if (file.empty()) throw ScriptError("usage: screenshot FILE");
@@ -231,45 +258,58 @@ class Player {
       }
     } else if (command == "dump") {
       Arity(words, 2, words.size(), "dump NAME...");
-      for (std::size_t i = 1; i < words.size(); ++i)
-        FOut << DumpPlayerComponent(Component(words[i])).ToString() << "\n";
+      for (std::size_t i = 1; i < words.size(); ++i) FOut << Dump(words[i]).ToString() << "\n";
     } else if (command == "expect") {
       if (words.size() < 3) throw ScriptError("usage: expect NAME PROPERTY VALUE");
-      const JsonObject json = DumpPlayerComponent(Component(words[1]));
+      const JsonObject json = Dump(words[1]);
       if (!json.Has(words[2])) throw ScriptError("\"" + words[1] + "\" has no property \"" + words[2] + "\"");
       const std::string expected = Unquote(RestAfterWords(line, 3));
       const std::string actual = json.Text(words[2]);
       if (actual != expected) {
-        FErr << "line " << FLine << ": expect " << words[1] << " " << words[2] << ": expected " << JsonQuote(expected)
-             << ", actual " << JsonQuote(actual) << "\n";
-        return false;
+        Fail(FLine, "expect " + words[1] + " " + words[2] + ": expected " + JsonQuote(expected) + ", actual " +
+                        JsonQuote(actual));
       }
     } else {
       throw ScriptError("unknown command \"" + command + "\"");
     }
-    return true;
+    return PlayerTurn::Done;
   }
 
   backend::HeadlessBackend& FHeadless;
   std::ostream& FOut;
   std::ostream& FErr;
-  const PlayerOptions& FOptions;
+  const PlayerOptions FOptions;
+  std::vector<std::string> FLines;
+  std::size_t FNext = 0;  // index of the next line to read
   int FLine = 0;
+  int FStatus = 0;
+  std::uint64_t FWaitLeft = 0;  // of a `wait` under way
 };
 
-}  // namespace
+PlayerScript::PlayerScript(const std::string& scriptText, backend::HeadlessBackend& headless, std::ostream& out,
+                           std::ostream& err, const PlayerOptions& options)
+    : FImpl(std::make_unique<Impl>(scriptText, headless, out, err, options)) {}
 
-void PlayerPump() {
-  if (Application != nullptr) {
-    Application->ProcessMessages();
-  } else {
-    MSG msg;
-    while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) {
-      TranslateMessage(&msg);
-      DispatchMessage(&msg);
-    }
-  }
-  platform::PresentNow();
+PlayerScript::~PlayerScript() = default;
+
+PlayerTurn PlayerScript::Step() {
+  return FImpl->Step();
+}
+
+int PlayerScript::Status() const {
+  return FImpl->Status();
+}
+
+int PlayerScript::LastLine() const {
+  return FImpl->LastLine();
+}
+
+int PlayerScript::NextLine() const {
+  return FImpl->NextLine();
+}
+
+void PlayerScript::Fail(int line, const std::string& message) {
+  FImpl->Fail(line, message);
 }
 
 int RunPlayerScript(const std::string& scriptText, std::ostream& out, std::ostream& err, const PlayerOptions& options) {
@@ -278,5 +318,5 @@ int RunPlayerScript(const std::string& scriptText, std::ostream& out, std::ostre
     err << "the player runs on the headless backend only\n";
     return 1;
   }
-  return Player(*headless, out, err, options).Run(scriptText);
+  return PlayInCallersLoop(scriptText, *headless, out, err, options);
 }

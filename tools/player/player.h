@@ -13,14 +13,12 @@ struct PlayerOptions {
   std::string outputDir;
 };
 
-// Returns 0 when every line ran and every `expect` held; otherwise reports the line on `err` and
-// stops with 1. `dump` writes to `out`.
+// Plays the script in a message loop of its own (through the application when there is one) and
+// in every modal loop that its input opens. Returns 0 when every line ran and every `expect` held;
+// otherwise reports the line on `err` and stops with 1. `dump` writes to `out`. The headless
+// screen's idle handler is the player's meanwhile, and none afterwards.
 int RunPlayerScript(const std::string& scriptText, std::ostream& out, std::ostream& err,
                     const PlayerOptions& options = {});
-
-// Handles the messages waiting (through the application when there is one) and hands what was
-// drawn to the screen.
-void PlayerPump();
 
 // The virtual-key code of a script key name ("A", "7", "Return", "F5", ...); 0 when unknown.
 unsigned PlayerKeyCode(const std::string& name);

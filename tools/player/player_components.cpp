@@ -12,6 +12,8 @@
 #include "library/forms/screen.h"
 #include "library/graphics/colors.h"
 #include "library/graphics/font.h"
+#include "library/menus/menu_item.h"
+#include "tools/player/player_modal_targets.h"
 
 namespace {
 
@@ -102,6 +104,7 @@ TComponent* FindPlayerComponent(const std::string& dottedName, std::string* erro
 }
 
 std::optional<TRect> PlayerScreenBounds(TComponent* component) {
+  if (const auto* item = dynamic_cast<TMenuItem*>(component)) return MenuItemScreenBounds(item);
   const auto* control = dynamic_cast<TControl*>(component);
   if (control == nullptr) return std::nullopt;
   if (control->Parent() == nullptr) return control->BoundsRect();
@@ -113,9 +116,11 @@ std::optional<TRect> ResolvePlayerTarget(const std::string& dottedName, std::str
   std::string findError;
   if (TComponent* component = FindPlayerComponent(dottedName, &findError)) {
     if (auto bounds = PlayerScreenBounds(component)) return bounds;
-    Fail(error, "\"" + dottedName + "\" is not a control");
+    const bool item = dynamic_cast<TMenuItem*>(component) != nullptr;
+    Fail(error, "\"" + dottedName + (item ? "\" is not in an open menu" : "\" is not a control"));
     return std::nullopt;
   }
+  if (IsModalTargetName(dottedName)) return ResolveModalTarget(dottedName, error);
   const auto dot = dottedName.rfind('.');
   if (dot != std::string::npos) {
     if (TComponent* owner = FindPlayerComponent(dottedName.substr(0, dot))) {
@@ -147,6 +152,7 @@ JsonObject DumpPlayerComponent(TComponent* component) {
     json.Set("color", ColorToString(control->Color()));
     json.Set("fontColor", ColorToString(control->Font()->Color()));
   }
+  if (const auto* item = dynamic_cast<TMenuItem*>(component)) DumpMenuItem(item, json);
   std::vector<TClass> chain;
   for (TClass c = component->ClassType(); c != nullptr; c = c->ClassParent()) chain.insert(chain.begin(), c);
   for (TClass c : chain) {
@@ -155,4 +161,12 @@ JsonObject DumpPlayerComponent(TComponent* component) {
     for (const TPlayerDumper& dumper : it->second) dumper(component, json);
   }
   return json;
+}
+
+std::optional<JsonObject> DumpPlayerTarget(const std::string& dottedName, std::string* error) {
+  std::string findError;
+  if (TComponent* component = FindPlayerComponent(dottedName, &findError)) return DumpPlayerComponent(component);
+  if (IsModalTargetName(dottedName)) return DumpModalTarget(dottedName, error);
+  Fail(error, findError);
+  return std::nullopt;
 }

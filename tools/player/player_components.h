@@ -24,12 +24,16 @@ void RegisterPlayerPart(const std::string& className, const std::string& partNam
 // Returns nullptr and sets `error` when nothing (or more than one thing) has the name.
 TComponent* FindPlayerComponent(const std::string& dottedName, std::string* error = nullptr);
 
-// A control's bounds in screen coordinates; nothing for components that are not controls.
+// A control's bounds in screen coordinates, a menu item's while its menu is open; nothing for
+// other components.
 std::optional<TRect> PlayerScreenBounds(TComponent* component);
 
 // What a script can point at: a control's screen bounds, or a registered part's rectangle when the
-// last segment is a part of the component the rest names.
+// last segment is a part of the component the rest names; `MessageBox` and `Menu` and their parts
+// where no component has the name (player_modal_targets.h).
 std::optional<TRect> ResolvePlayerTarget(const std::string& dottedName, std::string* error = nullptr);
 
 // The properties `dump` prints and `expect` compares.
 JsonObject DumpPlayerComponent(TComponent* component);
+// The same for a name: a component's, or `MessageBox` and `Menu` where no component has the name.
+std::optional<JsonObject> DumpPlayerTarget(const std::string& dottedName, std::string* error = nullptr);

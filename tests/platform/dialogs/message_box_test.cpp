@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,21 @@ TEST_F(MessageBoxTest, EnterPressesTheDefaultButtonAndTheIconBeeps) {
   EXPECT_TRUE(IsWindowEnabled(form));
   EXPECT_EQ(GetActiveWindow(), form);
   EXPECT_EQ(GetFocus(), edit);
+}
+
+TEST_F(MessageBoxTest, ItsTextCanBeReadWhileItRunsAndOnlyThen) {
+  std::optional<std::string> text;
+  HWND seenBox = nullptr;
+  WhenIdle([&](HWND box) {
+    seenBox = box;
+    text = MessageBoxText(box);
+    Headless().InjectKeyPress(VK_RETURN);
+  });
+  MessageBox(form, "Line one\rline two", "Demo", MB_OK);
+  EXPECT_EQ(text, "Line one\rline two");
+  EXPECT_EQ(MessageBoxText(seenBox), std::nullopt) << "the box is gone";
+  EXPECT_EQ(MessageBoxText(form), std::nullopt) << "not a message box";
+  EXPECT_EQ(MessageBoxText(nullptr), std::nullopt);
 }
 
 TEST_F(MessageBoxTest, EscapeQueuedBeforeTheCallCancels) {

@@ -1,21 +1,28 @@
 // Scripts played against a small shown form: an edit, a button, a check box and a timer, driven
-// through the application's message loop on the headless screen.
+// through the application's message loop on the headless screen; and the modal loops that the
+// form's buttons and its edit's popup menu open.
 #include "tools/player/player.h"
 
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <sstream>
+#include <utility>
 
 #include "library/classes/class_definition.h"
 #include "library/extctrls/timer.h"
 #include "library/forms/application.h"
 #include "library/forms/form.h"
 #include "library/graphics/colors.h"
+#include "library/menus/menu_item.h"
+#include "library/menus/popup_menu.h"
 #include "library/stdctrls/button.h"
 #include "library/stdctrls/check_box.h"
 #include "library/stdctrls/edit.h"
 #include "platform/backend/headless/png_io.h"
+#include "platform/dialogs/message_box.h"
 #include "tests/support/headless_test.h"
+#include "tools/player/player_modal_targets.h"
 
 namespace player_test {
 
@@ -31,6 +38,19 @@ class TCounter : public TComponent {
 };
 
 KAVRO_IMPLEMENT_CLASS(TCounter)
+
+// An event handler that runs a function.
+class TAction : public TComponent {
+  KAVRO_CLASS(TAction, TComponent)
+
+ public:
+  TAction(TComponent* AOwner, std::function<void(TObject*)> action) : TComponent(AOwner), Action(std::move(action)) {}
+  void Run(TObject* Sender) { Action(Sender); }
+  TNotifyEvent Event() { return TNotifyEvent(this, &TAction::Run); }
+  std::function<void(TObject*)> Action;
+};
+
+KAVRO_IMPLEMENT_CLASS(TAction)
 
 namespace {
 
@@ -233,6 +253,169 @@ TEST_F(PlayerTest, ScreenshotWritesTheWholeScreenUnderTheOutputDirectory) {
   const auto image = backend::ReadPng(options.outputDir + "/shots/screen.png");
   ASSERT_TRUE(image.has_value());
   kavro_test::ExpectImagesNear(*image, CaptureScreen(), 0, "screenshot");
+}
+
+// A form whose buttons open the three kinds of modal loop: a message box, a modal form and (by a
+// right click on the edit) a popup menu. Each writes what was chosen into the edit.
+class PlayerModalTest : public PlayerTest {
+ protected:
+  void SetUp() override {
+    PlayerTest::SetUp();
+    auto* ask = Add<TButton>(form, "Ask", Bounds(100, 40, 75, 25));
+    ask->SetOnClick(Handler([this](TObject*) { AskClick(); }));
+    auto* modal = Add<TButton>(form, "Modal", Bounds(100, 72, 75, 25));
+    modal->SetOnClick(Handler([this](TObject*) { ModalClick(); }));
+    auto* quit = Add<TButton>(form, "Quit", Bounds(100, 104, 75, 25));
+    quit->SetOnClick(Handler([](TObject*) { Application->Terminate(); }));
+    dialog = MakeForm("frmDialog", 500, 300);
+    auto* ok = Add<TButton>(dialog, "OkButton", Bounds(8, 8, 75, 25));
+    ok->SetCaption("OK");
+    ok->SetModalResult(mrOk);
+    menu = new TPopupMenu(form);
+    menu->SetName("PopupMenu1");
+    for (const char* caption : {"&Cut", "&Paste"}) {
+      auto* item = new TMenuItem(form);
+      item->SetName(std::string("mi") + (caption + 1));
+      item->SetCaption(caption);
+      item->SetOnClick(Handler([this](TObject* Sender) { edit->SetText(static_cast<TMenuItem*>(Sender)->Caption()); }));
+      menu->Items()->Add(item);
+    }
+    edit->SetPopupMenu(menu);
+    Application->ProcessMessages();
+  }
+
+  TNotifyEvent Handler(std::function<void(TObject*)> action) { return (new TAction(form, std::move(action)))->Event(); }
+
+  void AskClick() {
+    const int answer = MessageBox(form->Handle(), "Go on?", "Question", MB_OKCANCEL | MB_ICONQUESTION);
+    edit->SetText(answer == IDOK ? "ok" : "cancel");
+  }
+  void ModalClick() { edit->SetText(dialog->ShowModal() == mrOk ? "modal ok" : "modal cancel"); }
+
+  TForm* dialog = nullptr;
+  TPopupMenu* menu = nullptr;
+};
+
+TEST_F(PlayerModalTest, AMessageBoxIsDismissedByReturnAndByAClickOnItsButton) {
+  timer->SetEnabled(true);
+  ASSERT_EQ(Play("click Ask\n"
+                 "expect MessageBox open true\n"
+                 "expect MessageBox caption Question\n"
+                 "expect MessageBox text Go on?\n"
+                 "expect MessageBox buttons [\"OK\", \"Cancel\"]\n"
+                 "expect MessageBox default OK\n"
+                 "wait 250\n"
+                 "key Return\n"
+                 "expect MessageBox open false\n"
+                 "expect Edit1 text ok\n"
+                 "click Ask\n"
+                 "key Tab\n"
+                 "expect MessageBox default Cancel\n"
+                 "click MessageBox.Cancel\n"
+                 "expect MessageBox open false\n"
+                 "expect Edit1 text cancel\n"),
+            0)
+      << err.str();
+  EXPECT_EQ(counter->Ticks, 2) << "the timers ran inside the box's loop";
+}
+
+TEST_F(PlayerModalTest, DumpShowsTheRunningMessageBoxAndTheOpenMenu) {
+  ASSERT_EQ(Play("dump MessageBox Menu\nclick Ask\ndump MessageBox\nkey Escape\n"
+                 "click Edit1 right\nkey Down\ndump Menu\nkey Escape\n"),
+            0)
+      << err.str();
+  const std::string text = out.str();
+  EXPECT_THAT(text, HasSubstr("{\"name\": \"MessageBox\", \"class\": \"message box\", \"open\": false}\n"
+                              "{\"name\": \"Menu\", \"class\": \"popup menu\", \"open\": false}\n"));
+  EXPECT_THAT(text, HasSubstr("\"caption\": \"Question\", \"text\": \"Go on?\", \"buttons\": [\"OK\", \"Cancel\"], "
+                              "\"default\": \"OK\"}"));
+  EXPECT_THAT(text, HasSubstr("\"levels\": 1, \"items\": [\"Cut\", \"Paste\"], \"selected\": \"Cut\"}"));
+  EXPECT_EQ(edit->Text(), "cancel");
+}
+
+TEST_F(PlayerModalTest, APopupMenuItemIsPickedByNameByCaptionAndByKeys) {
+  ASSERT_EQ(Play("click Edit1 right\n"
+                 "expect Menu open true\n"
+                 "expect miPaste shown true\n"
+                 "move miPaste\n"
+                 "expect Menu selected Paste\n"
+                 "expect miPaste selected true\n"
+                 "click miPaste\n"
+                 "expect Menu open false\n"
+                 "expect miPaste shown false\n"
+                 "expect Edit1 text &Paste\n"
+                 "click Edit1 right\n"
+                 "click Menu.Cut\n"
+                 "expect Edit1 text &Cut\n"
+                 "click Edit1 right\n"
+                 "key Down\n"
+                 "key Down\n"
+                 "key Return\n"
+                 "expect Edit1 text &Paste\n"),
+            0)
+      << err.str();
+}
+
+TEST_F(PlayerModalTest, AModalFormIsPlayedLikeAnyOther) {
+  ASSERT_EQ(Play("click Modal\n"
+                 "expect frmDialog visible true\n"
+                 "expect Button1 enabled true\n"
+                 "click frmDialog.OkButton\n"
+                 "expect frmDialog visible false\n"
+                 "expect Edit1 text modal ok\n"),
+            0)
+      << err.str();
+}
+
+TEST_F(PlayerModalTest, AScriptThatEndsInsideAModalLoopNamesTheLineThatOpenedIt) {
+  const struct {
+    const char* script;
+    const char* message;
+  } cases[] = {
+      {"pump\nclick Ask\nexpect MessageBox open true\n",
+       "line 2: the script ended inside a modal loop that this line opened: the message box \"Question\" still waits "
+       "for input\n"},
+      {"click Modal\n\n# left open\n",
+       "line 1: the script ended inside a modal loop that this line opened: the modal form frmDialog still waits for "
+       "input\n"},
+      {"click Edit1 right\nwait 20\n",
+       "line 1: the script ended inside a modal loop that this line opened: the popup menu still waits for input\n"},
+      {"click Ask\nexpect MessageBox text Stop?\nkey Return\n",
+       "line 2: expect MessageBox text: expected \"Stop?\", actual \"Go on?\"\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.script);
+    EXPECT_EQ(Play(c.script), 1);
+    EXPECT_EQ(err.str(), c.message);
+    EXPECT_EQ(DescribeModalLoop(), "") << "every modal loop has ended";
+    // Ending a modal form's loop ends the application too, as it ends a program's run.
+    TearDown();
+    SetUp();
+  }
+}
+
+TEST_F(PlayerModalTest, AProgramThatEndsBeforeTheScriptIsAnError) {
+  EXPECT_EQ(Play("click Quit\n# gone\nexpect Edit1 text never\n"), 1);
+  EXPECT_EQ(err.str(), "line 3: the program ended before this line was played\n");
+}
+
+TEST_F(PlayerModalTest, TargetsOfClosedModalWindowsAreErrors) {
+  const struct {
+    const char* line;
+    const char* message;
+  } cases[] = {
+      {"click MessageBox.OK", "no message box is open"},
+      {"click Menu.Cut", "no popup menu is open"},
+      {"click miCut", "\"miCut\" is not in an open menu"},
+      {"dump MessageBox.OK", "\"MessageBox.OK\" cannot be dumped"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    EXPECT_EQ(Play(std::string(c.line) + "\n"), 1);
+    EXPECT_THAT(err.str(), HasSubstr(std::string("line 1: ") + c.message));
+  }
+  EXPECT_EQ(Play("click Ask\nclick MessageBox.Maybe\n"), 1);
+  EXPECT_THAT(err.str(), HasSubstr("line 2: the message box has no button \"Maybe\""));
 }
 
 TEST(PlayerKeyNames, NamesMapToVirtualKeys) {
