@@ -9,6 +9,7 @@
 
 #include "platform/backend/sdl/sdl_keymap.h"
 #include "platform/backend/sdl/sdl_window_backend.h"
+#include "platform/backend/sdl/x11_connection.h"
 
 namespace backend {
 namespace {
@@ -115,6 +116,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Open() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }
+  if (name == "x11") x11::InstallErrorHandler();
   Uint32 wake = SDL_RegisterEvents(1);
   if (wake == static_cast<Uint32>(-1)) wake = SDL_USEREVENT;
   SDL_StartTextInput();
@@ -169,6 +171,7 @@ SurfaceId SdlBackend::CreateSurface(const SurfaceParams& params) {
                        std::max(params.client.h, 1), WindowFlags(params));
   if (!window) throw std::runtime_error(SdlError("cannot create a window"));
   if (ownerWindow && !IsOverrideRedirect(params.flags)) SDL_SetWindowModalFor(window, ownerWindow);
+  if (!x11Display_) x11Display_ = x11::DisplayOf(window);
   const SurfaceId id = nextId_++;
   Surface s;
   s.window = window;
@@ -550,18 +553,25 @@ bool SdlBackend::PollEvent(Event& out) {
 bool SdlBackend::WaitEvent(Event& out, std::optional<std::uint64_t> deadlineMs) {
   for (;;) {
     if (PollEvent(out)) return true;
-    SDL_Event ev;
-    int got = 0;
-    if (!deadlineMs) {
-      got = SDL_WaitEvent(&ev);
-      if (!got) throw std::runtime_error(SdlError("waiting for events failed"));
-    } else {
+    int timeoutMs = -1;
+    if (deadlineMs) {
       const std::uint64_t now = NowMs();
       if (now >= *deadlineMs) return false;
-      const auto wait = std::min<std::uint64_t>(*deadlineMs - now, 1u << 30);
-      got = SDL_WaitEventTimeout(&ev, static_cast<int>(wait));
+      timeoutMs = static_cast<int>(std::min<std::uint64_t>(*deadlineMs - now, 1u << 30));
     }
-    if (!got) continue;
+    if (x11Display_) {
+      // Not SDL's own wait: it has a second X connection send a wake-up to one of our windows
+      // whenever an event arrives meanwhile, and that request may reach the server after the
+      // window is destroyed on the main connection.
+      x11::WaitForInput(x11Display_, timeoutMs);
+      continue;
+    }
+    SDL_Event ev;
+    const int got = timeoutMs < 0 ? SDL_WaitEvent(&ev) : SDL_WaitEventTimeout(&ev, timeoutMs);
+    if (!got) {
+      if (timeoutMs < 0) throw std::runtime_error(SdlError("waiting for events failed"));
+      continue;
+    }
     if (ev.type == wakeEvent_) return PollEvent(out);
     Translate(ev);
   }

@@ -81,6 +81,7 @@ class SdlBackend : public Backend {
   Event Make(Event::Kind kind, SurfaceId surface) const;
 
   Uint32 wakeEvent_;
+  void* x11Display_ = nullptr;  // SDL's X connection, once a window tells it
   std::map<SurfaceId, Surface> surfaces_;
   SurfaceId nextId_ = 1;
   std::deque<Event> pending_;
