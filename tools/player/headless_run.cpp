@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <memory>
-#include <sstream>
 
 #include "library/forms/application.h"
 #include "library/forms/custom_form.h"
@@ -38,22 +39,31 @@ backend::Image MainWindowShot(const backend::Image& screen) {
 }
 
 int PlayScriptFile(const PlayerRunOptions& o) {
-  std::ifstream in(o.script);
-  if (!in) {
-    std::fprintf(stderr, "cannot read the script %s\n", o.script.c_str());
+  std::error_code ec;
+  if (std::filesystem::is_directory(o.script, ec)) {
+    std::fprintf(stderr, "cannot read the script %s: it is a directory\n", o.script.c_str());
     return 1;
   }
-  std::stringstream text;
-  text << in.rdbuf();
+  std::ifstream in(o.script, std::ios::binary);
+  if (!in) {
+    std::fprintf(stderr, "cannot read the script %s: %s\n", o.script.c_str(),
+                 std::filesystem::exists(o.script, ec) ? "not readable" : "no such file");
+    return 1;
+  }
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) {
+    std::fprintf(stderr, "cannot read the script %s: a read error\n", o.script.c_str());
+    return 1;
+  }
   PlayerOptions options;
   options.outputDir = o.outDir;
-  return RunPlayerScript(text.str(), std::cout, std::cerr, options);
+  return RunPlayerScript(text, std::cout, std::cerr, options);
 }
 
 int WriteScreenshot(const backend::HeadlessBackend& headless, const std::string& file) {
   std::string error;
   if (!backend::WritePng(MainWindowShot(headless.Capture()), file, &error)) {
-    std::fprintf(stderr, "cannot write %s: %s\n", file.c_str(), error.c_str());
+    std::fprintf(stderr, "%s\n", error.c_str());
     return 1;
   }
   std::printf("screenshot: %s\n", file.c_str());
@@ -66,9 +76,10 @@ int Play(backend::HeadlessBackend& headless, const PlayerRunOptions& o) {
     headless.AdvanceClock(kSettleStepMs);
   }
   PlayerPump();
-  int status = o.script.empty() ? 0 : PlayScriptFile(o);
-  if (status == 0 && !o.png.empty()) status = WriteScreenshot(headless, o.png);
-  return status;
+  const int played = o.script.empty() ? 0 : PlayScriptFile(o);
+  // Also after a failed script: the picture shows where it stopped.
+  const int shot = o.png.empty() ? 0 : WriteScreenshot(headless, o.png);
+  return std::max(played, shot);
 }
 
 }  // namespace

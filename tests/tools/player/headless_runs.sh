@@ -26,6 +26,25 @@ expect_status() {
 printf 'expect KavroDropEdit1 dropped true\n' >"$work/failing.script"
 expect_status 1 "$demo" --headless --play "$work/failing.script"
 expect_status 1 "$demo" --headless --play "$work/missing.script"
+expect_status 1 "$demo" --headless --play "$work"
+grep -q "cannot read the script $work: it is a directory" "$work/out.txt" || {
+  echo "FAIL: a folder given to --play is not named as the fault:"
+  cat "$work/out.txt"
+  failed=1
+}
+# The screenshot is written after a failed script too, and its error is said once.
+rm -f "$work/failed.png"
+expect_status 1 "$demo" --headless --play "$work/failing.script" --png "$work/failed.png"
+if [ ! -s "$work/failed.png" ]; then
+  echo "FAIL: no screenshot after the failed script"
+  failed=1
+fi
+expect_status 1 "$demo" --headless --png "$work"
+if [ "$(grep -c "cannot write" "$work/out.txt")" != 1 ] || ! grep -q "^cannot write $work: it is a directory" "$work/out.txt"; then
+  echo "FAIL: a screenshot into a folder is not reported in one plain line:"
+  cat "$work/out.txt"
+  failed=1
+fi
 expect_status 2 "$demo" --png "$work/demo.png"
 expect_status 2 "$demo" --headless --play
 rm -f "$work/platform.png"
