@@ -107,6 +107,13 @@ std::unique_ptr<SdlBackend> SdlBackend::Open() {
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   // The pixels come ready-made: a plain shared-memory window surface, no GL context behind it.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  // Without a named display there is no desktop to try (and trying Wayland prints its own complaint).
+  const bool x11 = std::getenv("DISPLAY") && *std::getenv("DISPLAY");
+  const bool wayland = std::getenv("WAYLAND_DISPLAY") && *std::getenv("WAYLAND_DISPLAY");
+  if (!std::getenv("SDL_VIDEODRIVER")) {
+    if (!x11 && !wayland) return nullptr;
+    if (!wayland) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+  }
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
   // Without a desktop SDL falls back to drivers that take the whole console or give no input;
   // they are used only when asked for by name.
