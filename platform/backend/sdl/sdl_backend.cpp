@@ -282,6 +282,19 @@ void SdlBackend::RaiseSurface(SurfaceId id) {
   if (!IsOverrideRedirect(s.params.flags)) RaisePopupsAbove();
 }
 
+// The window manager keeps a transient window above the window it is transient for.
+void SdlBackend::SetSurfaceOwner(SurfaceId id, SurfaceId owner) {
+  Surface& s = Get(id, "SetSurfaceOwner");
+  SDL_Window* ownerWindow = owner == kNoSurface ? nullptr : Get(owner, "SetSurfaceOwner to").window;
+  s.params.owner = owner;
+  if (IsOverrideRedirect(s.params.flags)) return;
+  if (x11Display_) {
+    x11::SetTransientFor(s.window, ownerWindow);
+  } else if (ownerWindow) {
+    SDL_SetWindowModalFor(s.window, ownerWindow);
+  }
+}
+
 Insets SdlBackend::FrameInsets(unsigned flags) const {
   if (!IsDecorated(flags)) return {};
   return decoratedInsets_.value_or(kDefaultDecoration);

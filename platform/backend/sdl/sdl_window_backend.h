@@ -31,6 +31,7 @@ class SdlBackend : public Backend {
   void SetSurfaceTitle(SurfaceId id, const std::string& title) override;
   void ShowSurface(SurfaceId id, bool show, bool activate) override;
   void RaiseSurface(SurfaceId id) override;
+  void SetSurfaceOwner(SurfaceId id, SurfaceId owner) override;
   Insets FrameInsets(unsigned flags) const override;
   void Present(SurfaceId id, const std::uint32_t* pixels, int w, int h, int stride, const Rect& dirty) override;
 

@@ -1,8 +1,9 @@
 #include "platform/backend/sdl/x11_connection.h"
 
 #include <SDL_syswm.h>
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
-#include <X11/Xproto.h>
+#include <X11/Xutil.h>
 #include <poll.h>
 
 #include <atomic>
@@ -49,6 +50,21 @@ void* DisplayOf(SDL_Window* window) {
   SDL_VERSION(&info.version);
   if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return nullptr;
   return info.info.x11.display;
+}
+
+void SetTransientFor(SDL_Window* window, SDL_Window* owner) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
+  Display* display = info.info.x11.display;
+  SDL_SysWMinfo ownerInfo;
+  SDL_VERSION(&ownerInfo.version);
+  if (owner && SDL_GetWindowWMInfo(owner, &ownerInfo) && ownerInfo.subsystem == SDL_SYSWM_X11) {
+    XSetTransientForHint(display, info.info.x11.window, ownerInfo.info.x11.window);
+  } else {
+    XDeleteProperty(display, info.info.x11.window, XA_WM_TRANSIENT_FOR);
+  }
+  XFlush(display);
 }
 
 void WaitForInput(void* display, int timeoutMs) {

@@ -17,6 +17,9 @@ std::uint64_t ErrorCount();
 // The X connection behind an SDL window; null when SDL runs on something else.
 void* DisplayOf(SDL_Window* window);
 
+// Makes `window` transient for `owner` (null: for no window), so the window manager keeps it above.
+void SetTransientFor(SDL_Window* window, SDL_Window* owner);
+
 // Blocks until the connection has an event to read or `timeoutMs` passes (negative: no limit).
 // Flushes the requests made so far first, as Xlib's own waits do.
 void WaitForInput(void* display, int timeoutMs);
