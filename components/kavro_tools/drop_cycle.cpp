@@ -12,6 +12,14 @@ namespace {
 constexpr int kDropOffsetX = 3;
 constexpr int kDropOffsetY = -1;
 
+// A dropped form belongs to the window of the control that dropped it until it closes, so that it
+// stays above that window (natively: transient for it) however the user activates it.
+void SetFormOwner(TForm* form, HWND owner) {
+  if (form->Parent() || (!owner && !form->HandleAllocated())) return;
+  if (reinterpret_cast<HWND>(GetWindowLongPtr(form->Handle(), GWLP_HWNDPARENT)) == owner) return;
+  SetWindowLongPtr(form->Handle(), GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(owner));
+}
+
 }  // namespace
 
 bool TKavroCustomDropEdit::IsDropped() const {
@@ -83,6 +91,7 @@ void TKavroCustomDropEdit::ShowForm() {
     FDropButton->SetDown(true);
     FTextRepaint = false;
   }
+  if (HandleAllocated()) SetFormOwner(FSubForm, GetAncestor(Handle(), GA_ROOT));
   TControlGuard guard(this);
   if (FDropModal) {
     const TCursor saved = Screen ? Screen->Cursor() : crDefault;
@@ -107,6 +116,7 @@ void TKavroCustomDropEdit::SubFormClose(TObject*, TCloseAction& Action) {
     FTextRepaint = false;
   }
   if (FSubForm && FDestroyOnClose) Action = caFree;
+  if (FSubForm) SetFormOwner(FSubForm, nullptr);
   SetSubForm(nullptr);
   if (FOnFormClose) FOnFormClose(this);
 }

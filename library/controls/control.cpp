@@ -206,9 +206,15 @@ void TControl::WndProc(TMessage& Message) {
 
 // --- Bounds ------------------------------------------------------------------------------------
 
+void ClampControlBounds(int& ALeft, int& ATop, int& AWidth, int& AHeight) {
+  ALeft = std::clamp(ALeft, -MaxControlCoordinate, MaxControlCoordinate);
+  ATop = std::clamp(ATop, -MaxControlCoordinate, MaxControlCoordinate);
+  AWidth = std::clamp(AWidth, 0, MaxControlCoordinate);
+  AHeight = std::clamp(AHeight, 0, MaxControlCoordinate);
+}
+
 void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
-  AWidth = std::max(AWidth, 0);
-  AHeight = std::max(AHeight, 0);
+  ClampControlBounds(ALeft, ATop, AWidth, AHeight);
   if (ALeft == FLeft && ATop == FTop && AWidth == FWidth && AHeight == FHeight) return;
   InvalidateControl(IsControlVisible(), false);
   FLeft = ALeft;
@@ -225,10 +231,12 @@ TRect TControl::ClientRect() const {
 }
 
 void TControl::SetClientWidth(int value) {
+  value = std::clamp(value, 0, MaxControlCoordinate);
   SetWidth(FWidth - ClientWidth() + value);
 }
 
 void TControl::SetClientHeight(int value) {
+  value = std::clamp(value, 0, MaxControlCoordinate);
   SetHeight(FHeight - ClientHeight() + value);
 }
 

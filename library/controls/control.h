@@ -23,6 +23,13 @@
 class TWinControl;
 class TPopupMenu;
 
+// Bounds come from outside (descriptions, scripts, users); kept within this distance of the parent's
+// origin, as the platform keeps its windows, sums of them (screen origins, right edges, scaling)
+// never overflow, and a control keeps the same bounds with and without a window.
+inline constexpr int MaxControlCoordinate = 32767;
+// Puts bounds into that range (sizes into 0..MaxControlCoordinate).
+void ClampControlBounds(int& ALeft, int& ATop, int& AWidth, int& AHeight);
+
 class TControl : public TComponent {
   KAVRO_CLASS(TControl, TComponent)
 
@@ -53,7 +60,8 @@ class TControl : public TComponent {
   void SetWidth(int value) { SetBounds(FLeft, FTop, value, FHeight); }
   int Height() const { return FHeight; }
   void SetHeight(int value) { SetBounds(FLeft, FTop, FWidth, value); }
-  // In the parent's client coordinates (forms: the screen's); negative sizes become 0.
+  // In the parent's client coordinates (forms: the screen's); negative sizes become 0, and
+  // positions and sizes stay within MaxControlCoordinate.
   virtual void SetBounds(int ALeft, int ATop, int AWidth, int AHeight);
   TRect BoundsRect() const { return Bounds(FLeft, FTop, FWidth, FHeight); }
   void SetBoundsRect(const TRect& r) { SetBounds(r.Left, r.Top, r.Width(), r.Height()); }

@@ -1,6 +1,7 @@
 #include "library/graphics/bitmap.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <istream>
 #include <iterator>
@@ -256,9 +257,21 @@ void TBitmap::SaveToStream(std::ostream& stream) const {
 }
 
 void TBitmap::LoadFromFile(const std::string& fileName) {
+  // A directory opens as a stream and fails only on reading, with the runtime's own exception.
+  std::error_code ec;
+  if (std::filesystem::is_directory(fileName, ec)) {
+    throw EInvalidGraphicOperation("Cannot open file \"" + fileName + "\": it is a directory");
+  }
   std::ifstream file(fileName, std::ios::binary);
   if (!file) throw EInvalidGraphicOperation("Cannot open file \"" + fileName + "\"");
-  LoadFromStream(file);
+  std::vector<std::uint8_t> data;
+  try {
+    data.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+  } catch (const std::ios_base::failure&) {
+    throw EInvalidGraphicOperation("Cannot read file \"" + fileName + "\"");
+  }
+  if (file.bad()) throw EInvalidGraphicOperation("Cannot read file \"" + fileName + "\"");
+  LoadFromBytes(data);
 }
 
 void TBitmap::SaveToFile(const std::string& fileName) const {

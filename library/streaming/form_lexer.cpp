@@ -88,8 +88,9 @@ void TFormLexer::ReadIdentifier() {
 
 void TFormLexer::ReadNumber() {
   constexpr std::uint64_t kLimit = std::numeric_limits<std::uint64_t>::max() / 16;
-  const auto tooLarge = [this] { RaiseReadError(FToken.Position, "number too large"); };
+  const auto tooLarge = [this] { FToken.TooLarge = true; };
   FToken.Kind = TTokenKind::Integer;
+  const std::size_t start = FPos;
   if (Peek() == '$') {
     Advance();
     if (HexValue(Peek()) < 0) RaiseReadError(FToken.Position, "expected a hex digit after '$'");
@@ -98,9 +99,9 @@ void TFormLexer::ReadNumber() {
       FToken.Magnitude = FToken.Magnitude * 16 + static_cast<std::uint64_t>(HexValue(Peek()));
       Advance();
     }
+    RefuseLettersAfterNumber(start);
     return;
   }
-  const std::size_t start = FPos;
   while (!AtEnd() && IsDigit(Peek())) Advance();
   bool isFloat = false;
   if (Peek() == '.' && IsDigit(Peek(1))) {
@@ -115,6 +116,7 @@ void TFormLexer::ReadNumber() {
     if (Peek() == '+' || Peek() == '-') Advance();
     while (!AtEnd() && IsDigit(Peek())) Advance();
   }
+  RefuseLettersAfterNumber(start);
   const std::string_view digits = FText.substr(start, FPos - start);
   if (isFloat) {
     FToken.Kind = TTokenKind::Float;
@@ -124,6 +126,14 @@ void TFormLexer::ReadNumber() {
   }
   const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), FToken.Magnitude);
   if (error != std::errc() || end != digits.data() + digits.size()) tooLarge();
+}
+
+// "12abc" is one mistake in this value, not a number followed by the next property's name.
+void TFormLexer::RefuseLettersAfterNumber(std::size_t start) {
+  if (AtEnd() || !IsLetter(Peek())) return;
+  std::size_t end = FPos;
+  while (end < FText.size() && (IsLetter(FText[end]) || IsDigit(FText[end]))) ++end;
+  RaiseReadError(FToken.Position, "expected a number, not " + std::string(FText.substr(start, end - start)));
 }
 
 void TFormLexer::ReadString() {

@@ -17,7 +17,8 @@ struct TToken {
   std::uint64_t Magnitude = 0;
   double Float = 0;
   TBytes Bytes;
-  char Symbol = 0;  // one of = : [ ] ( ) < > , . + -
+  char Symbol = 0;        // one of = : [ ] ( ) < > , . + -
+  bool TooLarge = false;  // a number beyond what Magnitude or Float holds; the parser names its property
 };
 
 class TFormLexer {
@@ -35,6 +36,7 @@ class TFormLexer {
   void SkipBlanks();
   void ReadIdentifier();
   void ReadNumber();
+  void RefuseLettersAfterNumber(std::size_t start);
   void ReadString();
   void ReadQuoted();
   void ReadCharacterCode();

@@ -117,7 +117,7 @@ class TFormParser {
     switch (token.Kind) {
       case TTokenKind::Integer:
       case TTokenKind::Float:
-        ParseNumber(value, false);
+        ParseNumber(value, false, propertyName);
         break;
       case TTokenKind::String:
         ParseString(value);
@@ -152,7 +152,7 @@ class TFormParser {
         if (Current().Kind != TTokenKind::Integer && Current().Kind != TTokenKind::Float) {
           Fail("expected a number after '-'");
         }
-        ParseNumber(value, true);
+        ParseNumber(value, true, propertyName);
         return;
       case '[':
         ParseSet(value);
@@ -168,14 +168,21 @@ class TFormParser {
     }
   }
 
-  void ParseNumber(TFormValue& value, bool negative) {
+  void ParseNumber(TFormValue& value, bool negative, const std::string& propertyName) {
     const TToken& token = Current();
+    if (token.Kind == TTokenKind::Float && token.TooLarge) {
+      Fail(Format("expected a number of at most 1.7976931348623157e308 in magnitude for the property %s",
+                  {propertyName}));
+    }
     if (token.Kind == TTokenKind::Float) {
       value.Kind = TFormValueKind::Float;
       value.Float = negative ? -token.Float : token.Float;
     } else {
       constexpr auto kMax = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
-      if (token.Magnitude > kMax + (negative ? 1 : 0)) Fail("expected an integer that fits in 64 bits");
+      if (token.TooLarge || token.Magnitude > kMax + (negative ? 1 : 0)) {
+        Fail(Format("expected an integer from -9223372036854775808 to 9223372036854775807 for the property %s",
+                    {propertyName}));
+      }
       value.Kind = TFormValueKind::Integer;
       value.Integer =
           negative ? static_cast<std::int64_t>(0 - token.Magnitude) : static_cast<std::int64_t>(token.Magnitude);

@@ -100,6 +100,8 @@ class Backend {
   virtual void SetSurfaceTitle(SurfaceId id, const std::string& title) = 0;
   virtual void ShowSurface(SurfaceId id, bool show, bool activate) = 0;
   virtual void RaiseSurface(SurfaceId id) = 0;
+  // The surface now belongs to `owner` (kNoSurface: to nobody) and stays above it.
+  virtual void SetSurfaceOwner(SurfaceId /*id*/, SurfaceId /*owner*/) {}
   // The frame the window system draws around a surface with these flags (zero for popups).
   virtual Insets FrameInsets(unsigned flags) const = 0;
 

@@ -15,7 +15,11 @@ std::unique_ptr<Backend> CreateDefaultBackend() {
   if (choice == "headless") return std::make_unique<HeadlessBackend>();
   if (choice == "native") {
     auto native = CreateSdlBackend();
-    if (!native) throw std::runtime_error("KAVRO_BACKEND=native, but no display could be opened");
+    if (!native) {
+      throw std::runtime_error(
+          "KAVRO_BACKEND=native, but no display could be opened: set DISPLAY (or WAYLAND_DISPLAY) to a running "
+          "desktop, or unset KAVRO_BACKEND");
+    }
     return native;
   }
   if (!choice.empty()) throw std::runtime_error("KAVRO_BACKEND must be 'headless' or 'native', not '" + choice + "'");

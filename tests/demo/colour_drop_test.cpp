@@ -103,6 +103,39 @@ TEST_F(ColourDropTest, PressesAndAltDownOpenAndCloseTheSameColourForm) {
   EXPECT_EQ(colours->Owner(), Application);
 }
 
+// The dropped form belongs to the main window until it closes: activating the main window (a click
+// on its title) keeps the form above it, in the window order and on the screen.
+TEST_F(ColourDropTest, TheDroppedFormStaysAboveTheMainWindowWhenItsTitleIsClicked) {
+  PressDropButton();
+  ASSERT_TRUE(ColourFormShown());
+  EXPECT_EQ(reinterpret_cast<HWND>(GetWindowLongPtr(colours->Handle(), GWLP_HWNDPARENT)), main->Handle());
+  RECT mainFrame{};
+  GetWindowRect(main->Handle(), &mainFrame);
+  RECT formFrame{};
+  GetWindowRect(colours->Handle(), &formFrame);
+  RECT overlap{};
+  ASSERT_TRUE(IntersectRect(&overlap, &mainFrame, &formFrame));
+  const backend::Image dropped = CaptureScreen();
+
+  AppClick(POINT{(mainFrame.left + mainFrame.right) / 2, mainFrame.top + 8});
+  ASSERT_TRUE(ColourFormShown());
+  EXPECT_EQ(GetActiveWindow(), main->Handle());
+  HWND above = GetWindow(main->Handle(), GW_HWNDPREV);
+  while (above && above != colours->Handle()) above = GetWindow(above, GW_HWNDPREV);
+  EXPECT_EQ(above, colours->Handle()) << "the colour form went under the main window";
+  const backend::Image after = CaptureScreen();
+  int changed = 0;
+  for (int y = overlap.top; y < overlap.bottom; ++y) {
+    for (int x = overlap.left; x < overlap.right; ++x) changed += dropped.At(x, y) != after.At(x, y);
+  }
+  EXPECT_EQ(changed, 0) << "pixels of the colour form covered by the main window";
+
+  // Closed, it belongs to nobody again.
+  PressDropButton();
+  ASSERT_FALSE(ColourFormShown());
+  EXPECT_EQ(GetWindowLongPtr(colours->Handle(), GWLP_HWNDPARENT), 0);
+}
+
 TEST_F(ColourDropTest, AnArrowKeyInTheDroppedColoursChoosesTheNextOne) {
   // The choice hides the form while the radio group is still moving its check.
   PressDropButton();

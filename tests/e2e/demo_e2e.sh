@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the demo on a real X server (started by with_xvfb.sh): presses the drop button of
 # KavroDropEdit1 with xdotool, checks from dumps of the X screen that the colour form dropped below
-# the edit, picks Purple, and checks that the edit turned magenta and the form went away.
+# the edit and stays above the main window when its title is clicked, picks Purple, and checks that
+# the edit turned magenta and the form went away.
 #   demo_e2e.sh DEMO_BINARY XWD_PROBE
 set -euo pipefail
 demo=$1
@@ -49,10 +50,23 @@ face=$(pixel $((form_x + 60)) $((form_y + 100)))
 ink=$("$probe" "$work/screen.xwd" dark $((form_x + 8)) $((form_y + 8)) $((form_x + 140)) $((form_y + 28)) 100)
 [ "$ink" -gt 50 ] || fail "the colour form shows no caption ($ink dark pixels)"
 
+# The dropped form is transient for the main window, so a click on the main window's title leaves
+# it on top.
+form_win=$(xdotool search --all --pid "$pid" --name "^frmDropEdit$" | head -n 1)
+[ -n "$form_win" ] || fail "no native window for the colour form"
+owner=$(xprop -id "$form_win" WM_TRANSIENT_FOR | awk '/window id/ {print $NF}')
+[ "$owner" = "$(printf '0x%x' "$win")" ] || fail "the colour form is not transient for the main window"
+xdotool mousemove $((X + 200)) $((Y - 10)) click 1
+sleep 0.5
+stack=$(xprop -root _NET_CLIENT_LIST_STACKING)
+[ "${stack##* }" = "$(printf '0x%x' "$form_win")" ] || fail "the main window went over the colour form: $stack"
+snap
+[ "$(pixel $((form_x + 60)) $((form_y + 100)))" = "C0C0C0" ] || fail "the colour form went away on the title click"
+
 # Purple: the first item of the radio group's second column.
 xdotool mousemove $((form_x + 91)) $((form_y + 55)) click 1
 sleep 0.7
 snap
 [ "$(pixel $((edit_x + 8)) $((edit_y + 6)))" = "FF00FF" ] || fail "the edit is not magenta after choosing Purple"
 [ "$(pixel $((form_x + 60)) $((form_y + 100)))" != "C0C0C0" ] || fail "the colour form is still there"
-echo "demo e2e: the colour form dropped below the edit, Purple recoloured it and the form closed"
+echo "demo e2e: the colour form dropped below the edit, stayed above the main window, Purple recoloured it and the form closed"

@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
 
 #include "library/forms/application.h"
@@ -43,20 +44,29 @@ backend::Image MainWindowShot(const backend::Image& screen) {
 
 // The script's text, or nothing after saying why it cannot be read.
 std::optional<std::string> ReadScriptFile(const std::string& file) {
-  std::ifstream in(file);
-  if (!in) {
-    std::fprintf(stderr, "cannot read the script %s\n", file.c_str());
+  std::error_code ec;
+  if (std::filesystem::is_directory(file, ec)) {
+    std::fprintf(stderr, "cannot read the script %s: it is a directory\n", file.c_str());
     return std::nullopt;
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    std::fprintf(stderr, "cannot read the script %s: %s\n", file.c_str(),
+                 std::filesystem::exists(file, ec) ? "not readable" : "no such file");
+    return std::nullopt;
+  }
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) {
+    std::fprintf(stderr, "cannot read the script %s: a read error\n", file.c_str());
+    return std::nullopt;
+  }
+  return text;
 }
 
 int WriteScreenshot(const backend::HeadlessBackend& headless, const std::string& file) {
   std::string error;
   if (!backend::WritePng(MainWindowShot(headless.Capture()), file, &error)) {
-    std::fprintf(stderr, "cannot write %s: %s\n", file.c_str(), error.c_str());
+    std::fprintf(stderr, "%s\n", error.c_str());
     return 1;
   }
   std::printf("screenshot: %s\n", file.c_str());
@@ -112,7 +122,8 @@ struct HeadlessRun {
     session = std::make_unique<PlayerSession>(
         std::make_unique<PlayerScript>(script, *headless, std::cout, std::cerr, playerOptions), *headless, std::cerr,
         [this](int status) {
-          if (!result) result = status == 0 && !options.png.empty() ? WriteScreenshot(*headless, options.png) : status;
+          // Also after a failed script: the picture shows where it stopped.
+          if (!result) result = options.png.empty() ? status : std::max(status, WriteScreenshot(*headless, options.png));
           PostQuitMessage(*result);
         });
     return true;

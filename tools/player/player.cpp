@@ -19,6 +19,10 @@
 namespace {
 
 constexpr std::uint64_t kClockStep = 10;
+// Far beyond any screen, and small enough that positions plus offsets never overflow.
+constexpr int kMaxCoordinate = 1'000'000;
+// Ten minutes of virtual time: longer waits are slips of the keyboard that would freeze the run.
+constexpr int kMaxWaitMs = 600'000;
 
 // A bad line: the message goes out with the line's number.
 struct ScriptError : std::runtime_error {
@@ -54,6 +58,19 @@ int ParseInt(const std::string& word, const char* what) {
     throw ScriptError(std::string(what) + " must be a whole number, not \"" + word + "\"");
   }
   return value;
+}
+
+int ParseInRange(const std::string& word, const char* what, int least, int most) {
+  const int value = ParseInt(word, what);
+  if (value < least || value > most) {
+    throw ScriptError(std::string(what) + " must be between " + std::to_string(least) + " and " + std::to_string(most) +
+                      ", not " + word);
+  }
+  return value;
+}
+
+int ParseCoordinate(const std::string& word, const char* what) {
+  return ParseInRange(word, what, -kMaxCoordinate, kMaxCoordinate);
 }
 
 backend::MouseButton ParseButton(const std::string& word) {
@@ -135,14 +152,14 @@ class PlayerScript::Impl {
     const bool numeric = !first.empty() && (std::isdigit(static_cast<unsigned char>(first[0])) || first[0] == '-');
     if (numeric) {
       if (next + 1 >= words.size()) throw ScriptError("a point needs X and Y");
-      const TPoint p{ParseInt(first, "X"), ParseInt(words[next + 1], "Y")};
+      const TPoint p{ParseCoordinate(first, "X"), ParseCoordinate(words[next + 1], "Y")};
       next += 2;
       return p;
     }
     const TRect r = Target(first);
     ++next;
     if (offsets && words.size() - next >= 2) {
-      const TPoint p{r.Left + ParseInt(words[next], "DX"), r.Top + ParseInt(words[next + 1], "DY")};
+      const TPoint p{r.Left + ParseCoordinate(words[next], "DX"), r.Top + ParseCoordinate(words[next + 1], "DY")};
       next += 2;
       return p;
     }
@@ -204,7 +221,7 @@ class PlayerScript::Impl {
       Arity(words, 4, 5, "click-in NAME X Y [button]");
       auto* control = dynamic_cast<TControl*>(Component(words[1]));
       if (control == nullptr) throw ScriptError("\"" + words[1] + "\" is not a control");
-      const TPoint p = control->ClientToScreen(TPoint{ParseInt(words[2], "X"), ParseInt(words[3], "Y")});
+      const TPoint p = control->ClientToScreen(TPoint{ParseCoordinate(words[2], "X"), ParseCoordinate(words[3], "Y")});
       const backend::MouseButton button = OptionalButton(words, 4);
       FHeadless.InjectMouseMove(p.X, p.Y);
       FHeadless.InjectClick(p.X, p.Y, button);
@@ -236,6 +253,7 @@ class PlayerScript::Impl {
       Arity(words, 2, 2, "wait MS");
       const int ms = ParseInt(words[1], "MS");
       if (ms < 0) throw ScriptError("MS must not be negative");
+      if (ms > kMaxWaitMs) throw ScriptError("MS must be at most " + std::to_string(kMaxWaitMs) + ", not " + words[1]);
       // A turn of the loop first, then the clock in steps, a turn after each (Step).
       FWaitLeft = static_cast<std::uint64_t>(ms);
       return PlayerTurn::Loop;
@@ -254,7 +272,7 @@ class PlayerScript::Impl {
       platform::PresentNow();
       std::string error;
       if (!backend::WritePng(FHeadless.Capture(), path.string(), &error)) {
-        throw ScriptError("cannot write " + path.string() + ": " + error);
+        throw ScriptError(error);
       }
     } else if (command == "dump") {
       Arity(words, 2, words.size(), "dump NAME...");

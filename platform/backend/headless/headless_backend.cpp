@@ -129,6 +129,13 @@ void HeadlessBackend::RaiseSurface(SurfaceId id) {
   stack_.Raise(id);
 }
 
+void HeadlessBackend::SetSurfaceOwner(SurfaceId id, SurfaceId owner) {
+  Surface& s = Get(id, "SetSurfaceOwner");
+  if (owner != kNoSurface) Get(owner, "SetSurfaceOwner to");
+  stack_.SetOwner(id, owner);
+  s.params.owner = owner;
+}
+
 Insets HeadlessBackend::FrameInsets(unsigned flags) const {
   if (!(flags & kSurfaceCaption)) return {};
   return {kFrameBorder, kFrameBorder + kCaptionHeight, kFrameBorder, kFrameBorder};

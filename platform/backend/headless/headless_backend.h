@@ -66,6 +66,7 @@ class HeadlessBackend : public Backend {
   void SetSurfaceTitle(SurfaceId id, const std::string& title) override;
   void ShowSurface(SurfaceId id, bool show, bool activate) override;
   void RaiseSurface(SurfaceId id) override;
+  void SetSurfaceOwner(SurfaceId id, SurfaceId owner) override;
   Insets FrameInsets(unsigned flags) const override;
   void Present(SurfaceId id, const std::uint32_t* pixels, int w, int h, int stride, const Rect& dirty) override;
   // The platform draws the frames: the headless screen has no window system of its own.

@@ -2,13 +2,18 @@
 // released on both paths.
 #include "platform/backend/headless/png_io.h"
 
+#include <fcntl.h>
 #include <png.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <csetjmp>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace backend {
@@ -34,6 +39,16 @@ void OnPngError(png_structp png, png_const_charp message) {
 
 void OnPngWarning(png_structp, png_const_charp) {}
 
+// libpng's own writer says only "Write Error"; this one says why (a full disk, a size limit).
+void WriteToFile(png_structp png, png_bytep data, png_size_t length) {
+  auto* file = static_cast<std::FILE*>(png_get_io_ptr(png));
+  if (std::fwrite(data, 1, length, file) != length) png_error(png, std::strerror(errno));
+}
+
+void FlushFile(png_structp png) {
+  if (std::fflush(static_cast<std::FILE*>(png_get_io_ptr(png))) != 0) png_error(png, std::strerror(errno));
+}
+
 void SetError(std::string* error, const std::string& message) {
   if (error) *error = message;
 }
@@ -51,7 +66,7 @@ bool WriteRows(std::FILE* file, const Image& image, png_bytepp rows, PngFailure&
     if (failure.message.empty()) failure.message = "out of memory";
     return false;
   }
-  png_init_io(png, file);
+  png_set_write_fn(png, file, WriteToFile, FlushFile);
   png_set_IHDR(png, info, static_cast<png_uint_32>(image.width), static_cast<png_uint_32>(image.height), 8,
                PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_write_info(png, info);
@@ -59,6 +74,76 @@ bool WriteRows(std::FILE* file, const Image& image, png_bytepp rows, PngFailure&
   png_write_end(png, nullptr);
   png_destroy_write_struct(&png, &info);
   return true;
+}
+
+const char* KindOf(mode_t mode) {
+  if (S_ISDIR(mode)) return "a directory";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+  if (S_ISFIFO(mode)) return "a FIFO";
+  if (S_ISSOCK(mode)) return "a socket";
+  return "not a regular file";
+}
+
+// Where the image really goes: the path itself when it is new, or the regular file it names,
+// through any symbolic links. Anything else there (a directory, a device, a FIFO, a link to
+// nothing) is refused rather than replaced by a file.
+struct Target {
+  std::string path;
+  std::optional<mode_t> keepMode;  // the permissions of the file being replaced
+};
+
+std::optional<Target> ResolveTarget(const std::string& path, std::string& why) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) == 0) {
+    if (!S_ISREG(st.st_mode)) {
+      why = std::string("it is ") + KindOf(st.st_mode) + ", not a regular file";
+      return std::nullopt;
+    }
+    char* real = ::realpath(path.c_str(), nullptr);
+    if (!real) {
+      why = std::strerror(errno);
+      return std::nullopt;
+    }
+    Target t{real, st.st_mode & 07777};
+    std::free(real);
+    return t;
+  }
+  if (errno != ENOENT) {
+    why = std::strerror(errno);
+    return std::nullopt;
+  }
+  if (::lstat(path.c_str(), &st) == 0) {
+    why = "it is a symbolic link to a file that does not exist";
+    return std::nullopt;
+  }
+  return Target{path, std::nullopt};
+}
+
+// A new, unique file beside the target, never through a link that someone left at its name.
+File CreatePartial(const Target& target, std::string& partial) {
+  std::vector<char> name(target.path.begin(), target.path.end());
+  for (char c : std::string(".partial.XXXXXX")) name.push_back(c);
+  name.push_back('\0');
+  const int fd = ::mkstemp(name.data());
+  if (fd < 0) return nullptr;
+  partial = name.data();
+  mode_t mode = 0;
+  if (target.keepMode) {
+    mode = *target.keepMode;
+  } else {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    mode = 0666 & ~mask;
+  }
+  ::fchmod(fd, mode);
+  File file(::fdopen(fd, "wb"));
+  if (!file) {
+    const int saved = errno;
+    ::close(fd);
+    ::unlink(partial.c_str());
+    errno = saved;
+  }
+  return file;
 }
 
 struct ReadResult {
@@ -126,9 +211,15 @@ bool WritePng(const Image& image, const std::string& path, std::string* error) {
   std::vector<png_bytep> rows(static_cast<std::size_t>(image.height));
   for (int y = 0; y < image.height; ++y) rows[y] = rgb.data() + static_cast<std::size_t>(y) * image.width * 3;
 
+  std::string why;
+  const std::optional<Target> target = ResolveTarget(path, why);
+  if (!target) {
+    SetError(error, "cannot write " + path + ": " + why);
+    return false;
+  }
   // Written beside the target and renamed, so a failed write leaves any earlier file intact.
-  const std::string partial = path + ".partial";
-  File file(std::fopen(partial.c_str(), "wb"));
+  std::string partial;
+  File file = CreatePartial(*target, partial);
   if (!file) {
     SetError(error, "cannot write " + path + ": " + std::strerror(errno));
     return false;
@@ -142,7 +233,7 @@ bool WritePng(const Image& image, const std::string& path, std::string* error) {
     SetError(error, "cannot write " + path + ": " + (written ? std::strerror(closeErrno) : failure.message));
     return false;
   }
-  if (std::rename(partial.c_str(), path.c_str()) != 0) {
+  if (std::rename(partial.c_str(), target->path.c_str()) != 0) {
     const int renameErrno = errno;
     std::remove(partial.c_str());
     SetError(error, "cannot write " + path + ": " + std::strerror(renameErrno));

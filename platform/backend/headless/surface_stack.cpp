@@ -22,6 +22,15 @@ void SurfaceStack::Raise(SurfaceId id) {
   for (auto it = chain.rbegin(); it != chain.rend(); ++it) (*it)->stamp = nextStamp_++;
 }
 
+void SurfaceStack::SetOwner(SurfaceId id, SurfaceId owner) {
+  Entry* e = Find(id);
+  if (!e) return;
+  for (const Entry* p = Find(owner); p; p = Find(p->owner)) {
+    if (p->id == id) return;
+  }
+  e->owner = Find(owner) ? owner : kNoSurface;
+}
+
 std::vector<SurfaceId> SurfaceStack::BottomToTop() const {
   std::vector<SurfaceId> out;
   out.reserve(entries_.size());
@@ -42,7 +51,7 @@ SurfaceStack::Entry* SurfaceStack::Find(SurfaceId id) {
 }
 
 bool SurfaceStack::InTopBand(const Entry& e) const {
-  // Owners are always added before what they own, so the chain ends.
+  // Owners are added before what they own and SetOwner makes no cycle, so the chain ends.
   for (const Entry* p = &e; p; p = Find(p->owner)) {
     if (p->topmost) return true;
   }

@@ -16,6 +16,8 @@ class SurfaceStack {
   // Surfaces it owned stay where they are, as unowned ones.
   void Remove(SurfaceId id);
   void Raise(SurfaceId id);
+  // Ignored when it would make the surface its own owner, through any chain.
+  void SetOwner(SurfaceId id, SurfaceId owner);
   std::vector<SurfaceId> BottomToTop() const;
 
  private:

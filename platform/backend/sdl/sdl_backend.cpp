@@ -9,6 +9,7 @@
 
 #include "platform/backend/sdl/sdl_keymap.h"
 #include "platform/backend/sdl/sdl_window_backend.h"
+#include "platform/backend/sdl/x11_connection.h"
 
 namespace backend {
 namespace {
@@ -106,6 +107,13 @@ std::unique_ptr<SdlBackend> SdlBackend::Open() {
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   // The pixels come ready-made: a plain shared-memory window surface, no GL context behind it.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  // Without a named display there is no desktop to try (and trying Wayland prints its own complaint).
+  const bool x11 = std::getenv("DISPLAY") && *std::getenv("DISPLAY");
+  const bool wayland = std::getenv("WAYLAND_DISPLAY") && *std::getenv("WAYLAND_DISPLAY");
+  if (!std::getenv("SDL_VIDEODRIVER")) {
+    if (!x11 && !wayland) return nullptr;
+    if (!wayland) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+  }
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
   // Without a desktop SDL falls back to drivers that take the whole console or give no input;
   // they are used only when asked for by name.
@@ -115,6 +123,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Open() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }
+  if (name == "x11") x11::InstallErrorHandler();
   Uint32 wake = SDL_RegisterEvents(1);
   if (wake == static_cast<Uint32>(-1)) wake = SDL_USEREVENT;
   SDL_StartTextInput();
@@ -169,6 +178,7 @@ SurfaceId SdlBackend::CreateSurface(const SurfaceParams& params) {
                        std::max(params.client.h, 1), WindowFlags(params));
   if (!window) throw std::runtime_error(SdlError("cannot create a window"));
   if (ownerWindow && !IsOverrideRedirect(params.flags)) SDL_SetWindowModalFor(window, ownerWindow);
+  if (!x11Display_) x11Display_ = x11::DisplayOf(window);
   const SurfaceId id = nextId_++;
   Surface s;
   s.window = window;
@@ -270,6 +280,19 @@ void SdlBackend::RaiseSurface(SurfaceId id) {
   SDL_RaiseWindow(s.window);
   if (NeverFocused(s)) GiveFocusTo(FocusHeirOf(s));
   if (!IsOverrideRedirect(s.params.flags)) RaisePopupsAbove();
+}
+
+// The window manager keeps a transient window above the window it is transient for.
+void SdlBackend::SetSurfaceOwner(SurfaceId id, SurfaceId owner) {
+  Surface& s = Get(id, "SetSurfaceOwner");
+  SDL_Window* ownerWindow = owner == kNoSurface ? nullptr : Get(owner, "SetSurfaceOwner to").window;
+  s.params.owner = owner;
+  if (IsOverrideRedirect(s.params.flags)) return;
+  if (x11Display_) {
+    x11::SetTransientFor(s.window, ownerWindow);
+  } else if (ownerWindow) {
+    SDL_SetWindowModalFor(s.window, ownerWindow);
+  }
 }
 
 Insets SdlBackend::FrameInsets(unsigned flags) const {
@@ -550,18 +573,25 @@ bool SdlBackend::PollEvent(Event& out) {
 bool SdlBackend::WaitEvent(Event& out, std::optional<std::uint64_t> deadlineMs) {
   for (;;) {
     if (PollEvent(out)) return true;
-    SDL_Event ev;
-    int got = 0;
-    if (!deadlineMs) {
-      got = SDL_WaitEvent(&ev);
-      if (!got) throw std::runtime_error(SdlError("waiting for events failed"));
-    } else {
+    int timeoutMs = -1;
+    if (deadlineMs) {
       const std::uint64_t now = NowMs();
       if (now >= *deadlineMs) return false;
-      const auto wait = std::min<std::uint64_t>(*deadlineMs - now, 1u << 30);
-      got = SDL_WaitEventTimeout(&ev, static_cast<int>(wait));
+      timeoutMs = static_cast<int>(std::min<std::uint64_t>(*deadlineMs - now, 1u << 30));
     }
-    if (!got) continue;
+    if (x11Display_) {
+      // Not SDL's own wait: it has a second X connection send a wake-up to one of our windows
+      // whenever an event arrives meanwhile, and that request may reach the server after the
+      // window is destroyed on the main connection.
+      x11::WaitForInput(x11Display_, timeoutMs);
+      continue;
+    }
+    SDL_Event ev;
+    const int got = timeoutMs < 0 ? SDL_WaitEvent(&ev) : SDL_WaitEventTimeout(&ev, timeoutMs);
+    if (!got) {
+      if (timeoutMs < 0) throw std::runtime_error(SdlError("waiting for events failed"));
+      continue;
+    }
     if (ev.type == wakeEvent_) return PollEvent(out);
     Translate(ev);
   }

@@ -31,6 +31,7 @@ class SdlBackend : public Backend {
   void SetSurfaceTitle(SurfaceId id, const std::string& title) override;
   void ShowSurface(SurfaceId id, bool show, bool activate) override;
   void RaiseSurface(SurfaceId id) override;
+  void SetSurfaceOwner(SurfaceId id, SurfaceId owner) override;
   Insets FrameInsets(unsigned flags) const override;
   void Present(SurfaceId id, const std::uint32_t* pixels, int w, int h, int stride, const Rect& dirty) override;
 
@@ -81,6 +82,7 @@ class SdlBackend : public Backend {
   Event Make(Event::Kind kind, SurfaceId surface) const;
 
   Uint32 wakeEvent_;
+  void* x11Display_ = nullptr;  // SDL's X connection, once a window tells it
   std::map<SurfaceId, Surface> surfaces_;
   SurfaceId nextId_ = 1;
   std::deque<Event> pending_;

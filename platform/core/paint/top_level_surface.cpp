@@ -121,6 +121,16 @@ void RaiseTopLevelSurface(Window* top) {
   CurrentBackend().RaiseSurface(top->top->id);
 }
 
+void SyncSurfaceOwner(Window* top) {
+  if (!top || !top->top || top->top->id == backend::kNoSurface) return;
+  backend::SurfaceId owner = backend::kNoSurface;
+  if (top->owner && top->owner->top) {
+    if (top->owner->top->id == backend::kNoSurface) CreateSurface(top->owner);
+    owner = top->owner->top->id;
+  }
+  CurrentBackend().SetSurfaceOwner(top->top->id, owner);
+}
+
 void ActivateTopLevelSurface(Window* top) {
   if (!top || !top->top || !top->top->shown || top->noActivate) return;
   CurrentBackend().ShowSurface(top->top->id, true, true);

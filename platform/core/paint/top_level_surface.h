@@ -21,6 +21,8 @@ void SyncSurfaceFlags(Window* top);
 void ShowTopLevelSurface(Window* top, bool show, bool activate);
 void DestroyTopLevelSurface(Window* top);
 void RaiseTopLevelSurface(Window* top);
+// The backend surface follows the window's owner.
+void SyncSurfaceOwner(Window* top);
 // Tells the backend the window is active, so the native keyboard focus follows.
 void ActivateTopLevelSurface(Window* top);
 Window* WindowOfSurface(backend::SurfaceId id);

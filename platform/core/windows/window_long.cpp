@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "platform/core/windows/window.h"
+#include "platform/core/windows/z_order.h"
 
 using platform::core::FromHandle;
 using platform::core::Window;
@@ -77,8 +78,12 @@ LONG_PTR SetWindowLongPtr(HWND hwnd, int index, LONG_PTR value) {
       Window* owner = value ? FromHandle(reinterpret_cast<HWND>(value)) : nullptr;
       if (value && !owner) return 0;
       owner = owner ? platform::core::RootOf(owner) : nullptr;
-      if (owner == w) return 0;
+      // A window never ends up owning itself, through any chain.
+      for (const Window* o = owner; o; o = o->owner) {
+        if (o == w) return 0;
+      }
       w->owner = owner;
+      platform::core::KeepAboveOwner(w);
       return reinterpret_cast<LONG_PTR>(old);
     }
     case GWL_STYLE:

@@ -104,6 +104,20 @@ bool PlaceInZOrder(Window* w, HWND insertAfter) {
   return true;
 }
 
+void KeepAboveOwner(Window* w) {
+  if (!IsTopLevel(w)) return;
+  auto& list = w->parent->children;
+  const std::vector<Window*> before = list;
+  KeepOwnedAbove(list, w);
+  SyncSurfaceOwner(w);
+  for (std::size_t i = list.size(); i-- > 0;) {
+    if (list[i] != before[i]) {
+      SyncSurfaceStack(list[i]);
+      return;
+    }
+  }
+}
+
 void SyncSurfaceStack(Window* w) {
   if (!IsTopLevel(w)) return;
   const auto& list = w->parent->children;

@@ -15,6 +15,9 @@ void UnlinkWindow(Window* w);
 // SetWindowPos's insert-after (HWND_TOP, HWND_BOTTOM, HWND_TOPMOST, HWND_NOTOPMOST or a sibling);
 // true when the order changed. Top-level windows' surfaces are restacked to match.
 bool PlaceInZOrder(Window* w, HWND insertAfter);
+// After a top-level window's owner changed: the window (and what it owns) moves above its new
+// owner if it was below, and the backend follows.
+void KeepAboveOwner(Window* w);
 // Restacks the backend surfaces from `w` upward, so the backend's order matches ours.
 void SyncSurfaceStack(Window* w);
 

@@ -2,6 +2,8 @@
 // parent while the children's ParentFont / ParentColor say so.
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "tests/library/controls/control_fixture.h"
 
 namespace controls_test {
@@ -61,6 +63,33 @@ TEST_F(LayoutTest, AlignmentWorksBeforeThereIsAnyWindow) {
   EXPECT_EQ(child->BoundsRect(), Rect(90, 0, 120, 80));
   box.SetWidth(100);
   EXPECT_EQ(child->BoundsRect(), Rect(70, 0, 100, 80));
+}
+
+// Numbers from a description or a script may be anything; the sums made of them must still fit.
+TEST_F(LayoutTest, HugeBoundsStayWithinTheCoordinateRange) {
+  constexpr int kMax = MaxControlCoordinate;
+  constexpr int kHuge = std::numeric_limits<int>::max();
+  constexpr int kTiny = std::numeric_limits<int>::min();
+  TTestBox outer(nullptr);
+  outer.SetBounds(kHuge, kTiny, kHuge, kTiny);
+  EXPECT_EQ(outer.BoundsRect(), Rect(kMax, -kMax, 2 * kMax, -kMax));
+  outer.SetClientWidth(kHuge);
+  outer.SetClientHeight(kHuge);
+  EXPECT_EQ(outer.BoundsRect(), Rect(kMax, -kMax, 2 * kMax, 0));
+  auto* inner = new TTestBox(nullptr);
+  inner->SetParent(&outer);  // the parent frees it
+  inner->SetLeft(kHuge);
+  inner->SetTop(kTiny);
+  auto* shape = new TTestShape(nullptr);
+  shape->SetParent(inner);
+  shape->SetBounds(kHuge, kHuge, kHuge, kHuge);
+  EXPECT_EQ(shape->BoundsRect(), Rect(kMax, kMax, 2 * kMax, 2 * kMax));
+  EXPECT_EQ(shape->ClientToScreen(TPoint(kMax, kMax)), TPoint(4 * kMax, 0));
+
+  TTestBox* hosted = HostedBox(Rect(0, 0, 50, 40));
+  hosted->SetBounds(kTiny, kTiny, kHuge, kHuge);
+  EXPECT_EQ(hosted->BoundsRect(), Rect(-kMax, -kMax, 0, 0));
+  Pump();
 }
 
 TEST_F(LayoutTest, FontAndColourFollowTheParentWhileTheChildLetsThem) {

@@ -217,6 +217,13 @@ TEST(BitmapFiles, FilesOnDisk) {
   std::remove(path.c_str());
   EXPECT_EQ(PixelArt(back, kLegend), JoinRows({"rgb", "n.#"}));
   EXPECT_THROW(back.LoadFromFile(path), EInvalidGraphicOperation);
+  const std::string folder = std::filesystem::temp_directory_path().string();
+  try {
+    back.LoadFromFile(folder);
+    ADD_FAILURE() << "a folder loaded";
+  } catch (const EInvalidGraphicOperation& e) {
+    EXPECT_EQ(e.Message(), "Cannot open file \"" + folder + "\": it is a directory");
+  }
   EXPECT_EQ(back.Width(), 3);
 }
 

@@ -10,6 +10,10 @@
 #include "event_log.h"
 #include "platform/api/win_constants.h"
 #include "platform/backend/sdl/sdl_window_backend.h"
+#include "platform/backend/sdl/x11_connection.h"
+
+// Last: its macros (None, Bool, Status) would clash with the headers above.
+#include <X11/Xlib.h>
 
 namespace {
 
@@ -132,6 +136,43 @@ TEST_F(SdlSmoke, WindowsPixelsFocusAndInput) {
   const Event* lost = Find(Event::Kind::FocusLost);
   ASSERT_NE(lost, nullptr) << LogText();
   EXPECT_EQ(lost->surface, form);
+}
+
+// Xlib's default handler ends the process on any error; a request that names a window destroyed a
+// moment before (by another connection, say) must cost nothing but the error itself.
+TEST_F(SdlSmoke, StrayXErrorsLeaveTheProgramRunning) {
+  backend::SurfaceParams p;
+  p.client = {50, 50, 40, 30};
+  const auto id = Filled(p, 0x00FF00);
+  auto* display = static_cast<Display*>(backend::x11::DisplayOf(b->WindowOf(id)));
+  ASSERT_NE(display, nullptr);
+  const Window gone = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 10, 10, 0, 0, 0);
+  XDestroyWindow(display, gone);
+  const std::uint64_t before = backend::x11::ErrorCount();
+
+  testing::internal::CaptureStderr();
+  XEvent wake{};
+  wake.xclient.type = ClientMessage;
+  wake.xclient.window = gone;
+  wake.xclient.format = 8;
+  XSendEvent(display, gone, False, NoEventMask, &wake);
+  XSync(display, False);
+  const std::string quiet = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(backend::x11::ErrorCount(), before + 1);
+  EXPECT_EQ(quiet, "") << "a window that is gone is an expected race, not news";
+
+  // Any other error is reported once, and the program still goes on.
+  testing::internal::CaptureStderr();
+  for (int i = 0; i < 3; ++i) XFreePixmap(display, gone);
+  XSync(display, False);
+  const std::string told = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(backend::x11::ErrorCount(), before + 4);
+  EXPECT_NE(told.find("X error ignored"), std::string::npos) << told;
+  EXPECT_EQ(told.find("X error ignored"), told.rfind("X error ignored")) << told;
+
+  Event e;
+  b->WaitEvent(e, b->NowMs() + 20);
+  b->DestroySurface(id);
 }
 
 }  // namespace

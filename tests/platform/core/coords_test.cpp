@@ -97,4 +97,34 @@ TEST_F(Coords, TopmostAndOwnedWindowsStayAbove) {
   EXPECT_EQ(WindowFromPoint(POINT{10, 10}), plain);
 }
 
+// A window given an owner later (GWLP_HWNDPARENT) moves above it at once and stays there, in our
+// order and the backend's; an owner chain never loops back.
+TEST_F(Coords, AnOwnerGivenLaterKeepsItsWindowAbove) {
+  HWND drop = rec.Create("drop", WS_POPUP | WS_VISIBLE, RECT{0, 0, 50, 50});
+  HWND main = rec.Create("main", WS_POPUP | WS_VISIBLE, RECT{0, 0, 60, 60});
+  ASSERT_EQ(WindowFromPoint(POINT{10, 10}), main);
+  const auto title = [&](std::size_t fromTop) {
+    const auto stack = Headless().SurfacesBottomToTop();
+    return Headless().SurfaceInfo(stack[stack.size() - 1 - fromTop])->title;
+  };
+
+  EXPECT_EQ(SetWindowLongPtr(drop, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(main)), 0);
+  EXPECT_EQ(WindowFromPoint(POINT{10, 10}), drop);
+  EXPECT_EQ(title(0), "drop");
+  BringWindowToTop(main);
+  SetActiveWindow(main);
+  EXPECT_EQ(GetTopWindow(nullptr), drop);
+  EXPECT_EQ(title(0), "drop");
+  EXPECT_EQ(title(1), "main");
+  const auto stack = Headless().SurfacesBottomToTop();
+  EXPECT_EQ(Headless().SurfaceInfo(stack.back())->owner, stack.end()[-2]) << "the backend knows the owner";
+
+  EXPECT_EQ(SetWindowLongPtr(main, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(drop)), 0) << "a loop";
+  EXPECT_EQ(GetWindow(main, GW_OWNER), nullptr);
+  EXPECT_EQ(SetWindowLongPtr(drop, GWLP_HWNDPARENT, 0), reinterpret_cast<LONG_PTR>(main));
+  BringWindowToTop(main);
+  EXPECT_EQ(WindowFromPoint(POINT{10, 10}), main) << "without its owner it may go under";
+  EXPECT_EQ(title(0), "main");
+}
+
 }  // namespace

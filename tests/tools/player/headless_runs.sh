@@ -26,6 +26,25 @@ expect_status() {
 printf 'expect KavroDropEdit1 dropped true\n' >"$work/failing.script"
 expect_status 1 "$demo" --headless --play "$work/failing.script"
 expect_status 1 "$demo" --headless --play "$work/missing.script"
+expect_status 1 "$demo" --headless --play "$work"
+grep -q "cannot read the script $work: it is a directory" "$work/out.txt" || {
+  echo "FAIL: a folder given to --play is not named as the fault:"
+  cat "$work/out.txt"
+  failed=1
+}
+# The screenshot is written after a failed script too, and its error is said once.
+rm -f "$work/failed.png"
+expect_status 1 "$demo" --headless --play "$work/failing.script" --png "$work/failed.png"
+if [ ! -s "$work/failed.png" ]; then
+  echo "FAIL: no screenshot after the failed script"
+  failed=1
+fi
+expect_status 1 "$demo" --headless --png "$work"
+if [ "$(grep -c "cannot write" "$work/out.txt")" != 1 ] || ! grep -q "^cannot write $work: it is a directory" "$work/out.txt"; then
+  echo "FAIL: a screenshot into a folder is not reported in one plain line:"
+  cat "$work/out.txt"
+  failed=1
+fi
 expect_status 2 "$demo" --png "$work/demo.png"
 expect_status 2 "$demo" --headless --play
 # Ends with the error that names the line, not by waiting for input that never comes.
@@ -44,6 +63,28 @@ printf 'expect frmDropEditCases visible true\n' >"$work/cases.script"
 expect_status 0 "$demo" --headless --drop-edit-cases --play "$work/cases.script"
 expect_status 1 "$demo" --headless --play "$work/cases.script"
 expect_output 'line 1: no form or component named "frmDropEditCases"'
+# A bad environment or no display: one line saying what is wrong and what to do, and status 2.
+expect_one_line() {
+  if [ "$(wc -l <"$work/out.txt")" != 1 ] || ! grep -q "$1" "$work/out.txt"; then
+    echo "FAIL: expected one line about '$1':"
+    cat "$work/out.txt"
+    failed=1
+  fi
+}
+nodisplay=(env -u DISPLAY -u WAYLAND_DISPLAY -u KAVRO_BACKEND -u KAVRO_HEADLESS_SIZE)
+expect_status 2 "${nodisplay[@]}" KAVRO_BACKEND=bogus "$demo"
+expect_one_line "KAVRO_BACKEND must be 'headless' or 'native', not 'bogus'"
+for size in abc 0x0; do
+  expect_status 2 "${nodisplay[@]}" KAVRO_HEADLESS_SIZE=$size "$demo" --headless --play "$work/failing.script"
+  expect_one_line "KAVRO_HEADLESS_SIZE must be WIDTHxHEIGHT"
+done
+expect_status 2 "${nodisplay[@]}" KAVRO_BACKEND=native "$demo"
+expect_one_line "no display could be opened: set DISPLAY"
+expect_status 2 "${nodisplay[@]}" "$demo"
+expect_one_line "no display to show windows on.*--headless --play SCRIPT"
+expect_status 2 "${nodisplay[@]}" KAVRO_BACKEND=headless "$platform_example"
+expect_one_line "KAVRO_BACKEND=headless runs need --headless"
+
 rm -f "$work/platform.png"
 expect_status 0 "$platform_example" --headless --png "$work/platform.png"
 if [ ! -s "$work/platform.png" ]; then
