@@ -18,6 +18,12 @@ namespace {
 
 using testing::FixedMeasurer;
 
+EditText Make(std::u32string_view chars) {
+  EditText text;
+  text.Assign(chars);
+  return text;
+}
+
 // Words and marks, a few tabs (so that some blocks of widths hold one and most none); with
 // `breaks`, now and then one of them.
 std::u32string RandomWords(std::mt19937& rng, std::size_t length, std::vector<std::u32string> breaks) {
@@ -109,8 +115,9 @@ TEST(EditBigLayout, UpdatesOfLongLinesMatchAFreshLayout) {
   for (const Case& c : cases) {
     FixedMeasurer m(6, {{U'i', 2}, {U'w', 9}});
     std::u32string text = RandomWords(rng, 30000, c.breaks);
+    EditText liveText = Make(text);
     EditLayout live;
-    live.Rebuild(text, c.options, m);
+    live.Rebuild(liveText, c.options, m);
     for (int step = 0; step < 120; ++step) {
       // Changes mostly near one place, as typing makes them, now and then anywhere.
       static std::size_t near = 0;
@@ -120,10 +127,12 @@ TEST(EditBigLayout, UpdatesOfLongLinesMatchAFreshLayout) {
       const std::size_t removed = std::min<std::size_t>(big ? rng() % 6000 : rng() % 3, text.size() - near);
       const std::u32string ins = big ? RandomWords(rng, rng() % 6000, c.breaks) : inserts[rng() % std::size(inserts)];
       text.replace(near, removed, ins);
+      liveText.Replace(near, near + removed, ins);
       live.Update(near, removed, ins.size(), m);
       if (step % 10 != 9) continue;
+      const EditText freshText = Make(text);
       EditLayout fresh;
-      fresh.Rebuild(text, c.options, m);
+      fresh.Rebuild(freshText, c.options, m);
       ExpectSameLayout(live, fresh, rng, std::string(c.name) + " step " + std::to_string(step));
       if (::testing::Test::HasFatalFailure()) return;
     }
@@ -140,13 +149,14 @@ TEST(EditBigLayout, APartialLayoutCompletesToTheWholeLayout) {
   FixedMeasurer m;
   for (const std::u32string& text :
        {RandomWords(rng, 20000, {U"\r\n", U"\n"}), std::u32string(U"ab\r\n"), std::u32string()}) {
+    const EditText chars = Make(text);
     EditLayout partial;
-    partial.Rebuild(text, wrapped, m, 3);
+    partial.Rebuild(chars, wrapped, m, 3);
     EXPECT_LE(partial.LineCount(), 3u);
     partial.Complete();
     EXPECT_FALSE(partial.Partial());
     EditLayout whole;
-    whole.Rebuild(text, wrapped, m);
+    whole.Rebuild(chars, wrapped, m);
     ExpectSameLayout(partial, whole, rng, "partial of " + std::to_string(text.size()));
   }
 }
