@@ -79,6 +79,8 @@ void TypeInTheMiddle(benchmark::State& state, DWORD style, std::size_t lineLengt
   SendMessage(stage.edit(), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
   const auto middle = static_cast<WPARAM>(text.size() / 2);
   SendMessage(stage.edit(), EM_SETSEL, middle, static_cast<LPARAM>(middle));
+  // The first key after the caret jumped brings the text's gap there, once; typing goes on from it.
+  SendMessage(stage.edit(), WM_CHAR, 'x', 0);
   Stage::Pump();
   for (auto _ : state) benchmark::DoNotOptimize(SendMessage(stage.edit(), WM_CHAR, 'x', 0));
 }

@@ -60,6 +60,17 @@ class GapBuffer {
     Swap(fresh);
   }
 
+  // Room for `capacity` elements, of which `fill(data)` writes the first ones and says how many.
+  template <class Fill>
+  void AssignWith(std::size_t capacity, const Fill& fill) {
+    GapBuffer fresh;
+    fresh.Reserve(capacity, 0);
+    const std::size_t count = fill(fresh.data_.get());
+    fresh.gapStart_ = count;
+    fresh.gapEnd_ = fresh.capacity_;
+    Swap(fresh);
+  }
+
   // [pos, pos + removed) gives way to `count` elements, copied from `items` or, without them,
   // left for the caller to fill through Contiguous(pos, pos + count). Only a failure to find room
   // (std::bad_alloc) can throw, and it leaves the buffer as it was.

@@ -342,51 +342,93 @@ class BreakWindow {
 
 }  // namespace
 
+namespace {
+
+// The code points and widths of a hard line: straight from memory where neither lies across its
+// gap (always so after a text was set), else through the gaps.
+struct DirectLine {
+  const char32_t* chars;
+  const int* widths;
+  std::size_t origin;
+  char32_t Char(std::size_t i) const { return chars[i - origin]; }
+  int Width(std::size_t i) const { return widths[i - origin]; }
+};
+
+struct GappedLine {
+  const EditText& text;
+  const GapBuffer<int>& widths;
+  char32_t Char(std::size_t i) const { return text.At(i); }
+  int Width(std::size_t i) const { return i < widths.Size() ? widths[i] : 0; }
+};
+
+// How far a line from `s` goes before a non-space crosses `limit`, and its last break opportunity.
+struct LineScan {
+  std::size_t stop = 0;  // the first code point that did not fit, or contentEnd
+  int x = 0;
+  std::size_t lastBreak = 0;
+  int lastBreakContent = 0;
+  bool overflow = false;
+};
+
+template <class Line, class Tab>
+LineScan ScanLine(const Line& line, std::size_t s, std::size_t contentEnd, int limit, BreakWindow& breaks,
+                  const Tab& tabAdvance) {
+  LineScan scan;
+  int x = 0;
+  int content = 0;
+  const unsigned char* flags = nullptr;
+  std::size_t flagsFrom = 0;
+  std::size_t flagsEnd = 0;  // asked afresh for each line
+  std::size_t i = s;
+  for (; i < contentEnd; ++i) {
+    const char32_t c = line.Char(i);
+    const int w = c == U'\t' ? tabAdvance(x) : line.Width(i);
+    const bool space = IsSpace(c);
+    if (!space && x + w > limit) {
+      scan.overflow = true;
+      break;
+    }
+    x += w;
+    if (!space) content = x;
+    const std::size_t next = i + 1;
+    if (next >= contentEnd) continue;
+    if (next >= flagsEnd) breaks.WindowFor(next, s, flags, flagsFrom, flagsEnd);
+    if (flags[next - flagsFrom] != 0) scan.lastBreak = next, scan.lastBreakContent = content;
+  }
+  scan.stop = i;
+  scan.x = x;
+  return scan;
+}
+
+}  // namespace
+
 bool EditLayout::Wrap(std::size_t start, std::size_t contentEnd, std::size_t breakLength, const StopAt& stop,
                       std::vector<VisualLine>& out) const {
   const EditText& text = Text();
   BreakWindow breaks(text, contentEnd, LineBreaks(), Graphemes());
   const int limit = options_.wrapWidth;
-  const GapBuffer<int>& widths = widths_;
-  const std::size_t measured = widths_.Size();
+  const auto tab = [this](int x) { return TabAdvance(x); };
+  const char32_t* directChars = text.Contiguous(start, contentEnd);
+  const int* directWidths = contentEnd <= widths_.Size() ? widths_.Contiguous(start, contentEnd) : nullptr;
+  const bool direct = directChars && directWidths;
+  const DirectLine directLine{directChars, directWidths, start};
+  const GappedLine gappedLine{text, widths_};
   std::size_t s = start;
   while (true) {
-    int x = 0;
-    int content = 0;
-    std::size_t lastBreak = 0;
-    int lastBreakContent = 0;
-    std::size_t i = s;
-    bool overflow = false;
-    const unsigned char* flags = nullptr;
-    std::size_t flagsFrom = 0;
-    std::size_t flagsEnd = 0;  // asked afresh for each line
-    for (; i < contentEnd; ++i) {
-      const char32_t c = text.At(i);
-      const int w = i >= measured ? 0 : c == U'\t' ? TabAdvance(x) : widths[i];
-      const bool space = IsSpace(c);
-      if (!space && x + w > limit) {
-        overflow = true;
-        break;
-      }
-      x += w;
-      if (!space) content = x;
-      const std::size_t next = i + 1;
-      if (next >= contentEnd) continue;
-      if (next >= flagsEnd) breaks.WindowFor(next, s, flags, flagsFrom, flagsEnd);
-      if (flags[next - flagsFrom] != 0) lastBreak = next, lastBreakContent = content;
-    }
-    if (!overflow) {
-      out.push_back(VisualLine{s, contentEnd - s, breakLength, x});
+    const LineScan scan = direct ? ScanLine(directLine, s, contentEnd, limit, breaks, tab)
+                                 : ScanLine(gappedLine, s, contentEnd, limit, breaks, tab);
+    if (!scan.overflow) {
+      out.push_back(VisualLine{s, contentEnd - s, breakLength, scan.x});
       return stop && stop(contentEnd + breakLength);
     }
     std::size_t end = 0;
     int width = 0;
-    if (lastBreak > s) {
-      end = lastBreak;
-      width = lastBreakContent;
+    if (scan.lastBreak > s) {
+      end = scan.lastBreak;
+      width = scan.lastBreakContent;
     } else {
       // A word wider than the line breaks inside itself, at a grapheme, keeping at least one.
-      end = breaks.GraphemeCut(s, i);
+      end = breaks.GraphemeCut(s, scan.stop);
       for (std::size_t k = s; k < end; ++k) width += AdvanceAt(k, width);
     }
     if (end >= contentEnd) {

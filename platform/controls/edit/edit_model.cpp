@@ -47,7 +47,10 @@ std::u32string EditModel::Convert(std::string_view utf8) const {
 
 void EditModel::SetText(std::string_view utf8, std::size_t lineLimit) {
   EditText old;
-  old.Assign(Convert(utf8));
+  if (caseMode_ == CaseMode::AsTyped)
+    old.AssignUtf8(utf8);
+  else
+    old.Assign(Convert(utf8));
   text_.Swap(old);  // `old` keeps the old text until the new one is laid out
   try {
     if (mask_) masked_.Fill(text_.Length(), mask_);

@@ -41,6 +41,38 @@ void EditText::Assign(std::u32string_view chars) {
   utf8Valid_ = false;
 }
 
+void EditText::AssignUtf8(std::string_view utf8) {
+  // No text has more code points than bytes.
+  std::size_t encoded = utf8.size();
+  chars_.AssignWith(utf8.size() + SlackFor(utf8.size()), [&](char32_t* out) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(utf8.data());
+    const std::size_t size = utf8.size();
+    std::size_t n = 0;
+    std::size_t pos = 0;
+    while (pos < size) {
+      // Mostly ASCII: widened sixteen at a time where none has its high bit.
+      if (size - pos >= 16) {
+        unsigned char any = 0;
+        for (std::size_t k = 0; k < 16; ++k) any |= bytes[pos + k];
+        if (any < 0x80) {
+          for (std::size_t k = 0; k < 16; ++k) out[n + k] = bytes[pos + k];
+          n += 16;
+          pos += 16;
+          continue;
+        }
+      }
+      const std::size_t from = pos;
+      const char32_t cp = text::NextCodePoint(utf8, pos);
+      out[n++] = cp;
+      // A malformed byte is read as one and written back as U+FFFD's three.
+      encoded = encoded - (pos - from) + text::EncodedLength(cp);
+    }
+    return n;
+  });
+  utf8Size_ = encoded;
+  utf8Valid_ = false;
+}
+
 void EditText::Fill(std::size_t count, char32_t cp) {
   GapBuffer<char32_t> filled;
   filled.Assign(nullptr, 0, SlackFor(count));

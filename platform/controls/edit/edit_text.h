@@ -24,9 +24,13 @@ class EditText {
   // [start, end) (clamped) as one piece of memory: the text's own where it lies on one side of the
   // gap, else copied into `scratch`. Good until the next change or the next use of `scratch`.
   std::u32string_view View(std::size_t start, std::size_t end, std::u32string& scratch) const;
+  // [start, end) straight from memory where it lies on one side of the gap, else null.
+  const char32_t* Contiguous(std::size_t start, std::size_t end) const { return chars_.Contiguous(start, end); }
   std::size_t Clamp(std::size_t pos) const { return pos < Length() ? pos : Length(); }
 
   void Assign(std::u32string_view chars);
+  // Decoded straight into the text's own memory; malformed bytes become U+FFFD.
+  void AssignUtf8(std::string_view utf8);
   // `count` times `cp`, as a mask shows.
   void Fill(std::size_t count, char32_t cp);
   void Swap(EditText& other) noexcept;
