@@ -24,6 +24,8 @@ class AdvanceCache {
     advance = it->second;
     return true;
   }
+  // Advances of the ASCII code points, each below 0 while not learnt.
+  const int* Ascii() const { return ascii_.data(); }
   void Learn(char32_t cp, int advance) {
     if (cp < 128) {
       ascii_[cp] = advance;

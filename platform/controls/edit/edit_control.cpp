@@ -91,9 +91,15 @@ void EditControl::ReadStyle() {
 
 void EditControl::Measure(std::u32string_view run, int* widths) {
   // Widths from the running extents; from advances learnt before while every one is known.
-  int previous = 0;
   long long extent = 0;
   std::size_t known = 0;
+  // Mostly ASCII with every advance learnt and none negative: each width is then its advance.
+  for (const int* ascii = advances_.Ascii(); known < run.size() && run[known] < 128 && ascii[run[known]] >= 0;
+       ++known) {
+    widths[known] = ascii[run[known]];
+    extent += widths[known];
+  }
+  int previous = static_cast<int>(extent);
   for (int advance = 0; known < run.size() && advances_.Find(text::AsCodePoint(run[known]), advance); ++known) {
     extent += advance;
     const int at = static_cast<int>(extent);

@@ -19,7 +19,7 @@ namespace edit {
 
 namespace {
 
-const std::u32string kNoText;
+const EditText kNoText;
 // How far back from a line's start the break rules are given text to look at.
 constexpr std::size_t kBreakLookBack = 32;
 constexpr std::size_t kBreakLookAhead = 4;
@@ -41,7 +41,14 @@ EditLayout& EditLayout::operator=(EditLayout&&) noexcept = default;
 
 // Both build the new state aside and take it only when complete, so that a failure (out of memory)
 // leaves the old layout standing. The break finders go along: making them is dear.
-void EditLayout::Rebuild(const std::u32string& text, const LayoutOptions& options, CharMeasurer& measurer,
+GapBuffer<VisualLine> EditLayout::OneEmptyLine() {
+  GapBuffer<VisualLine> lines;
+  const VisualLine empty;
+  lines.Assign(&empty, 1);
+  return lines;
+}
+
+void EditLayout::Rebuild(const EditText& text, const LayoutOptions& options, CharMeasurer& measurer,
                          std::size_t lineLimit) {
   EditLayout fresh;
   fresh.lineBreaks_ = std::move(lineBreaks_);
@@ -49,8 +56,10 @@ void EditLayout::Rebuild(const std::u32string& text, const LayoutOptions& option
   try {
     fresh.text_ = &text;
     fresh.options_ = options;
-    fresh.widths_.assign(text.size(), 0);
-    fresh.MeasureRange(0, text.size(), measurer);
+    // Room after the widths as after the text, for the first keys typed.
+    fresh.widths_.Assign(nullptr, 0, text.Length() + text.Length() / 16 + 64);
+    fresh.widths_.Replace(0, 0, nullptr, text.Length());
+    fresh.MeasureRange(0, text.Length(), measurer);
     if (lineLimit == kAllLines) {
       fresh.LayOutAll();
     } else {
@@ -97,11 +106,11 @@ void EditLayout::LayOutAll() {
 }
 
 void EditLayout::SetLines(std::vector<VisualLine> lines) {
-  lines_ = std::move(lines);
+  lines_.Assign(lines.data(), lines.size(), lines.size() / 16 + 16);
   step_ = 0;
   shift_ = 0;
   unbroken_ = 0;
-  for (const VisualLine& l : lines_) unbroken_ += l.breakLength == 0 ? 1 : 0;
+  for (const VisualLine& l : lines) unbroken_ += l.breakLength == 0 ? 1 : 0;
   lineWidths_.clear();
   widthsCounted_ = false;
   partial_ = false;
@@ -123,35 +132,32 @@ void EditLayout::MoveStep(std::size_t index) {
 void EditLayout::Splice(std::size_t first, std::size_t resume, const std::vector<VisualLine>& fresh,
                         std::size_t delta) {
   MoveStep(resume);
-  shift_ += delta;
   // Room first, so that running out of memory changes nothing.
-  if (fresh.size() > resume - first) lines_.reserve(lines_.size() + fresh.size() - (resume - first));
+  lines_.MakeRoom(fresh.size());
+  shift_ += delta;
   for (std::size_t i = first; i < resume; ++i) Count(lines_[i], -1);
   for (const VisualLine& l : fresh) Count(l, +1);
-  const auto firstAt = lines_.begin() + static_cast<std::ptrdiff_t>(first);
-  const std::size_t kept = std::min(fresh.size(), resume - first);
-  std::copy(fresh.begin(), fresh.begin() + static_cast<std::ptrdiff_t>(kept), firstAt);
-  if (fresh.size() > kept)
-    lines_.insert(firstAt + static_cast<std::ptrdiff_t>(kept), fresh.begin() + static_cast<std::ptrdiff_t>(kept),
-                  fresh.end());
-  else
-    lines_.erase(firstAt + static_cast<std::ptrdiff_t>(kept), lines_.begin() + static_cast<std::ptrdiff_t>(resume));
+  lines_.Replace(first, resume - first, fresh.data(), fresh.size());
   step_ = first + fresh.size();
 }
 
 void EditLayout::MeasureRange(std::size_t start, std::size_t count, CharMeasurer& measurer) {
   // Visible runs are measured in one call each; controls stay 0.
-  const std::u32string_view text(Text());
-  std::size_t i = start;
+  if (count == 0) return;
   const std::size_t end = start + count;
-  while (i < end) {
-    if (Text()[i] == U'\t' || IsInvisibleControl(Text()[i])) {
-      widths_[i++] = 0;
+  if (!widths_.Contiguous(start, end)) widths_.MoveGap(end);
+  int* widths = widths_.Contiguous(start, end);
+  std::u32string scratch;
+  const std::u32string_view text = Text().View(start, end, scratch);
+  std::size_t i = 0;
+  while (i < count) {
+    if (text[i] == U'\t' || IsInvisibleControl(text[i])) {
+      widths[i++] = 0;
       continue;
     }
     std::size_t j = i;
-    while (j < end && Text()[j] != U'\t' && !IsInvisibleControl(Text()[j])) ++j;
-    measurer.Measure(text.substr(i, j - i), widths_.data() + i);
+    while (j < count && text[j] != U'\t' && !IsInvisibleControl(text[j])) ++j;
+    measurer.Measure(text.substr(i, j - i), widths + i);
     i = j;
   }
   negativeWidths_ += CountNegative(start, end);
@@ -159,33 +165,31 @@ void EditLayout::MeasureRange(std::size_t start, std::size_t count, CharMeasurer
 
 std::size_t EditLayout::CountNegative(std::size_t start, std::size_t end) const {
   // Mostly there are none, which the sign of all widths or-ed together shows at a glance.
-  int any = 0;
-  for (std::size_t k = start; k < end; ++k) any |= widths_[k];
-  if (any >= 0) return 0;
-  return static_cast<std::size_t>(std::count_if(widths_.begin() + static_cast<std::ptrdiff_t>(start),
-                                                widths_.begin() + static_cast<std::ptrdiff_t>(end),
-                                                [](int w) { return w < 0; }));
+  const auto count = [](const int* w, std::size_t n) {
+    int any = 0;
+    for (std::size_t k = 0; k < n; ++k) any |= w[k];
+    return any >= 0 ? std::size_t{0} : static_cast<std::size_t>(std::count_if(w, w + n, [](int v) { return v < 0; }));
+  };
+  if (end <= start) return 0;
+  if (const int* w = widths_.Contiguous(start, end)) return count(w, end - start);
+  const std::size_t cut = widths_.GapPosition();
+  return count(widths_.Contiguous(start, cut), cut - start) + count(widths_.Contiguous(cut, end), end - cut);
 }
 
 void EditLayout::Update(std::size_t start, std::size_t removed, std::size_t inserted, CharMeasurer& measurer) {
   if (!text_) text_ = &kNoText;
-  const std::size_t oldLength = widths_.size();
+  const std::size_t oldLength = widths_.Size();
   start = std::min(start, oldLength);
   removed = std::min(removed, oldLength - start);
   negativeWidths_ -= CountNegative(start, start + removed);
-  // One move of the widths after the change, not two.
-  const auto at = widths_.begin() + static_cast<std::ptrdiff_t>(start);
-  if (inserted > removed)
-    widths_.insert(at + static_cast<std::ptrdiff_t>(removed), inserted - removed, 0);
-  else
-    widths_.erase(at + static_cast<std::ptrdiff_t>(inserted), at + static_cast<std::ptrdiff_t>(removed));
+  widths_.Replace(start, removed, nullptr, inserted);
   MeasureRange(start, inserted, measurer);
   if (blocksBuilt_) blocks_.Update(start, removed, inserted, Text(), widths_);
 
   if (!options_.multiline) {
     std::vector<VisualLine> lines;
     LayOutFrom(0, nullptr, lines);
-    Splice(0, lines_.size(), lines, 0);
+    Splice(0, lines_.Size(), lines, 0);
     return;
   }
   // Lines are laid out again from two lines before the one the change begins in, within its hard
@@ -199,13 +203,13 @@ void EditLayout::Update(std::size_t start, std::size_t removed, std::size_t inse
   // Whether a line may break somewhere depends on a little of what precedes it, so old lines are
   // trusted again only a window's look-back after the change.
   const std::size_t changeEnd = start + inserted + kBreakLookBack;
-  const std::size_t newLength = Text().size();
-  std::size_t resume = lines_.size();
+  const std::size_t newLength = Text().Length();
+  std::size_t resume = lines_.Size();
   const StopAt stop = [&](std::size_t next) {
     if (next < changeEnd || next >= newLength) return false;  // a last empty line depends on the break before it
     const std::size_t old = next - inserted + removed;
     std::size_t lo = first + 1;
-    std::size_t hi = lines_.size();
+    std::size_t hi = lines_.Size();
     while (lo < hi) {
       const std::size_t mid = lo + (hi - lo) / 2;
       if (Start(mid) < old)
@@ -213,7 +217,7 @@ void EditLayout::Update(std::size_t start, std::size_t removed, std::size_t inse
       else
         hi = mid;
     }
-    if (lo == lines_.size() || Start(lo) != old) return false;
+    if (lo == lines_.Size() || Start(lo) != old) return false;
     resume = lo;
     return true;
   };
@@ -223,23 +227,24 @@ void EditLayout::Update(std::size_t start, std::size_t removed, std::size_t inse
 }
 
 void EditLayout::LayOutFrom(std::size_t from, const StopAt& stop, std::vector<VisualLine>& out) const {
-  const std::u32string& text = Text();
+  const EditText& text = Text();
+  const std::size_t length = text.Length();
   if (!options_.multiline) {
-    LayOutHardLine(0, text.size(), 0, nullptr, out);
+    LayOutHardLine(0, length, 0, nullptr, out);
     return;
   }
   std::size_t a = from;
-  while (a < text.size()) {
-    const auto nl = text.find(U'\n', a);
-    const std::size_t contentEnd = nl == std::u32string::npos          ? text.size()
-                                   : (nl > a && text[nl - 1] == U'\r') ? nl - 1
-                                                                       : nl;
-    const std::size_t next = nl == std::u32string::npos ? text.size() : nl + 1;
+  while (a < length) {
+    const std::size_t nl = text.Find(U'\n', a);
+    const std::size_t contentEnd = nl == EditText::npos                 ? length
+                                   : (nl > a && text.At(nl - 1) == U'\r') ? nl - 1
+                                                                          : nl;
+    const std::size_t next = nl == EditText::npos ? length : nl + 1;
     if (LayOutHardLine(a, contentEnd, next - contentEnd, stop, out)) return;
     a = next;
   }
   // A text that is empty or ends with a break has an empty last line.
-  if (text.empty() || text.back() == U'\n') out.push_back(VisualLine{text.size(), 0, 0, 0});
+  if (length == 0 || text.At(length - 1) == U'\n') out.push_back(VisualLine{length, 0, 0, 0});
 }
 
 bool EditLayout::LayOutHardLine(std::size_t start, std::size_t contentEnd, std::size_t breakLength, const StopAt& stop,
@@ -250,7 +255,7 @@ bool EditLayout::LayOutHardLine(std::size_t start, std::size_t contentEnd, std::
   std::size_t contentTo = start;
   if (Wraps()) {
     contentTo = contentEnd;
-    while (contentTo > start && IsSpace(Text()[contentTo - 1])) --contentTo;
+    while (contentTo > start && IsSpace(Text().At(contentTo - 1))) --contentTo;
     std::size_t i = Advance(start, contentTo, options_.wrapWidth, x);
     // Without negative widths x only grows: crossing the width before the last non-space wraps.
     if (i < contentTo && negativeWidths_ == 0) return Wrap(start, contentEnd, breakLength, stop, out);
@@ -272,7 +277,7 @@ namespace {
 // back (not past the hard line's start): the rules look at what precedes a position too.
 class BreakWindow {
  public:
-  BreakWindow(const std::u32string& text, std::size_t contentEnd, text::BreakFinder& lineBreaks,
+  BreakWindow(const EditText& text, std::size_t contentEnd, text::BreakFinder& lineBreaks,
               text::BreakFinder& graphemes)
       : text_(text), contentEnd_(contentEnd), lineBreaks_(lineBreaks), graphemeFinder_(graphemes) {}
 
@@ -302,12 +307,12 @@ class BreakWindow {
   void Load(std::size_t lineStart, std::size_t pos) {
     lineStart_ = lineStart;
     from_ = lineStart;
-    while (from_ > 0 && lineStart - from_ < kBreakLookBack && text_[from_ - 1] != U'\n') --from_;
+    while (from_ > 0 && lineStart - from_ < kBreakLookBack && text_.At(from_ - 1) != U'\n') --from_;
     const std::size_t want = std::max(kChunk, 2 * (pos - lineStart) + kEdge);
     const std::size_t to = contentEnd_ - lineStart > want ? lineStart + want : contentEnd_;
     trustedEnd_ = to == contentEnd_ ? to + 1 : to - kEdge;
     flags_.assign(to - from_ + 1, 0);
-    for (std::size_t b : lineBreaks_.Find(std::u32string_view(text_).substr(from_, to - from_)))
+    for (std::size_t b : lineBreaks_.Find(text_.View(from_, to, scratch_)))
       if (b < flags_.size()) flags_[b] = 1;
   }
 
@@ -317,11 +322,12 @@ class BreakWindow {
     const std::size_t to = contentEnd_ - lineStart > want ? lineStart + want : contentEnd_;
     graphemesTrusted_ = to == contentEnd_ ? to + 1 : to - kEdge;
     graphemes_.clear();
-    for (std::size_t b : graphemeFinder_.Find(std::u32string_view(text_).substr(lineStart, to - lineStart)))
+    for (std::size_t b : graphemeFinder_.Find(text_.View(lineStart, to, scratch_)))
       graphemes_.push_back(lineStart + b);
   }
 
-  const std::u32string& text_;
+  const EditText& text_;
+  std::u32string scratch_;  // a window's text where it straddles the text's gap
   std::size_t contentEnd_;
   text::BreakFinder& lineBreaks_;
   text::BreakFinder& graphemeFinder_;
@@ -336,51 +342,93 @@ class BreakWindow {
 
 }  // namespace
 
+namespace {
+
+// The code points and widths of a hard line: straight from memory where neither lies across its
+// gap (always so after a text was set), else through the gaps.
+struct DirectLine {
+  const char32_t* chars;
+  const int* widths;
+  std::size_t origin;
+  char32_t Char(std::size_t i) const { return chars[i - origin]; }
+  int Width(std::size_t i) const { return widths[i - origin]; }
+};
+
+struct GappedLine {
+  const EditText& text;
+  const GapBuffer<int>& widths;
+  char32_t Char(std::size_t i) const { return text.At(i); }
+  int Width(std::size_t i) const { return i < widths.Size() ? widths[i] : 0; }
+};
+
+// How far a line from `s` goes before a non-space crosses `limit`, and its last break opportunity.
+struct LineScan {
+  std::size_t stop = 0;  // the first code point that did not fit, or contentEnd
+  int x = 0;
+  std::size_t lastBreak = 0;
+  int lastBreakContent = 0;
+  bool overflow = false;
+};
+
+template <class Line, class Tab>
+LineScan ScanLine(const Line& line, std::size_t s, std::size_t contentEnd, int limit, BreakWindow& breaks,
+                  const Tab& tabAdvance) {
+  LineScan scan;
+  int x = 0;
+  int content = 0;
+  const unsigned char* flags = nullptr;
+  std::size_t flagsFrom = 0;
+  std::size_t flagsEnd = 0;  // asked afresh for each line
+  std::size_t i = s;
+  for (; i < contentEnd; ++i) {
+    const char32_t c = line.Char(i);
+    const int w = c == U'\t' ? tabAdvance(x) : line.Width(i);
+    const bool space = IsSpace(c);
+    if (!space && x + w > limit) {
+      scan.overflow = true;
+      break;
+    }
+    x += w;
+    if (!space) content = x;
+    const std::size_t next = i + 1;
+    if (next >= contentEnd) continue;
+    if (next >= flagsEnd) breaks.WindowFor(next, s, flags, flagsFrom, flagsEnd);
+    if (flags[next - flagsFrom] != 0) scan.lastBreak = next, scan.lastBreakContent = content;
+  }
+  scan.stop = i;
+  scan.x = x;
+  return scan;
+}
+
+}  // namespace
+
 bool EditLayout::Wrap(std::size_t start, std::size_t contentEnd, std::size_t breakLength, const StopAt& stop,
                       std::vector<VisualLine>& out) const {
-  const std::u32string& text = Text();
+  const EditText& text = Text();
   BreakWindow breaks(text, contentEnd, LineBreaks(), Graphemes());
   const int limit = options_.wrapWidth;
-  const int* widths = widths_.data();
-  const std::size_t measured = widths_.size();
+  const auto tab = [this](int x) { return TabAdvance(x); };
+  const char32_t* directChars = text.Contiguous(start, contentEnd);
+  const int* directWidths = contentEnd <= widths_.Size() ? widths_.Contiguous(start, contentEnd) : nullptr;
+  const bool direct = directChars && directWidths;
+  const DirectLine directLine{directChars, directWidths, start};
+  const GappedLine gappedLine{text, widths_};
   std::size_t s = start;
   while (true) {
-    int x = 0;
-    int content = 0;
-    std::size_t lastBreak = 0;
-    int lastBreakContent = 0;
-    std::size_t i = s;
-    bool overflow = false;
-    const unsigned char* flags = nullptr;
-    std::size_t flagsFrom = 0;
-    std::size_t flagsEnd = 0;  // asked afresh for each line
-    for (; i < contentEnd; ++i) {
-      const char32_t c = text[i];
-      const int w = i >= measured ? 0 : c == U'\t' ? TabAdvance(x) : widths[i];
-      const bool space = IsSpace(c);
-      if (!space && x + w > limit) {
-        overflow = true;
-        break;
-      }
-      x += w;
-      if (!space) content = x;
-      const std::size_t next = i + 1;
-      if (next >= contentEnd) continue;
-      if (next >= flagsEnd) breaks.WindowFor(next, s, flags, flagsFrom, flagsEnd);
-      if (flags[next - flagsFrom] != 0) lastBreak = next, lastBreakContent = content;
-    }
-    if (!overflow) {
-      out.push_back(VisualLine{s, contentEnd - s, breakLength, x});
+    const LineScan scan = direct ? ScanLine(directLine, s, contentEnd, limit, breaks, tab)
+                                 : ScanLine(gappedLine, s, contentEnd, limit, breaks, tab);
+    if (!scan.overflow) {
+      out.push_back(VisualLine{s, contentEnd - s, breakLength, scan.x});
       return stop && stop(contentEnd + breakLength);
     }
     std::size_t end = 0;
     int width = 0;
-    if (lastBreak > s) {
-      end = lastBreak;
-      width = lastBreakContent;
+    if (scan.lastBreak > s) {
+      end = scan.lastBreak;
+      width = scan.lastBreakContent;
     } else {
       // A word wider than the line breaks inside itself, at a grapheme, keeping at least one.
-      end = breaks.GraphemeCut(s, i);
+      end = breaks.GraphemeCut(s, scan.stop);
       for (std::size_t k = s; k < end; ++k) width += AdvanceAt(k, width);
     }
     if (end >= contentEnd) {
@@ -407,8 +455,8 @@ int EditLayout::TabAdvance(int x) const {
 }
 
 int EditLayout::AdvanceAt(std::size_t pos, int x) const {
-  if (pos >= widths_.size()) return 0;
-  return Text()[pos] == U'\t' ? TabAdvance(x) : widths_[pos];
+  if (pos >= widths_.Size()) return 0;
+  return Text().At(pos) == U'\t' ? TabAdvance(x) : widths_[pos];
 }
 
 text::BreakFinder& EditLayout::LineBreaks() const {
@@ -422,7 +470,7 @@ text::BreakFinder& EditLayout::Graphemes() const {
 }
 
 std::size_t EditLayout::Advance(std::size_t pos, std::size_t to, int limit, int& x) const {
-  to = std::min(to, widths_.size());
+  to = std::min(to, widths_.Size());
   const auto walk = [&](std::size_t end) {
     for (; pos < end; ++pos) {
       const int w = AdvanceAt(pos, x);
@@ -444,16 +492,17 @@ std::size_t EditLayout::Advance(std::size_t pos, std::size_t to, int limit, int&
     walk(to);
     return pos;
   }
-  std::size_t blockStart = 0;
-  std::size_t k = blocks_.Find(pos, blockStart);
-  if (!walk(std::min(to, blockStart + blocks_[k].count))) return pos;
-  for (++k; pos < to && k < blocks_.Size(); ++k) {
-    const WidthBlocks::Block& block = blocks_[k];
-    const std::size_t end = pos + block.count;
-    if (block.summable && end <= to && block.sum <= limit - x) {
-      x += block.sum;
-      pos = end;
-    } else if (!walk(std::min(end, to))) {
+  std::size_t k = blocks_.Find(pos);
+  if (!walk(std::min(to, blocks_.Start(k + 1)))) return pos;
+  // From a block's start: the summable blocks that follow and fit are passed at once, the others
+  // walked.
+  for (++k; pos < to && k < blocks_.Size();) {
+    const std::size_t run = blocks_.SummableRun(k, to, limit - x);
+    if (run > k) {
+      x += static_cast<int>(blocks_.SumBefore(run) - blocks_.SumBefore(k));
+      pos = blocks_.Start(run);
+      k = run;
+    } else if (!walk(std::min(to, blocks_.Start(++k)))) {
       break;
     }
   }
@@ -461,7 +510,7 @@ std::size_t EditLayout::Advance(std::size_t pos, std::size_t to, int limit, int&
 }
 
 VisualLine EditLayout::Line(std::size_t index) const {
-  index = std::min(index, lines_.size() - 1);
+  index = std::min(index, lines_.Size() - 1);
   VisualLine line = lines_[index];
   line.start = Start(index);
   return line;
@@ -470,7 +519,7 @@ VisualLine EditLayout::Line(std::size_t index) const {
 std::size_t EditLayout::LineFromChar(std::size_t pos) const {
   // The last line starting at or before pos.
   std::size_t lo = 0;
-  std::size_t hi = lines_.size();
+  std::size_t hi = lines_.Size();
   while (lo < hi) {
     const std::size_t mid = lo + (hi - lo) / 2;
     if (pos < Start(mid))
@@ -503,7 +552,7 @@ std::size_t EditLayout::PositionAtX(std::size_t line, int x) const {
 
 int EditLayout::WidestLine() const {
   if (!widthsCounted_) {
-    for (const auto& l : lines_) ++lineWidths_[l.width];
+    for (std::size_t i = 0; i < lines_.Size(); ++i) ++lineWidths_[lines_[i].width];
     widthsCounted_ = true;
   }
   return lineWidths_.empty() ? 0 : std::max(0, lineWidths_.rbegin()->first);

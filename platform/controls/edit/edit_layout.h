@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/controls/edit/edit_gap_buffer.h"
+#include "platform/controls/edit/edit_text.h"
 #include "platform/controls/edit/edit_width_blocks.h"
 
 namespace text {
@@ -56,7 +58,7 @@ class EditLayout {
 
   // The layout reads `text` until the next Rebuild; the owner keeps it alive and reports each change.
   // With `lineLimit`, lines are laid out only until there are that many; Complete lays out the rest.
-  void Rebuild(const std::u32string& text, const LayoutOptions& options, CharMeasurer& measurer,
+  void Rebuild(const EditText& text, const LayoutOptions& options, CharMeasurer& measurer,
                std::size_t lineLimit = kAllLines);
   static constexpr std::size_t kAllLines = static_cast<std::size_t>(-1);
   bool Partial() const { return partial_; }
@@ -67,7 +69,7 @@ class EditLayout {
   void Update(std::size_t start, std::size_t removed, std::size_t inserted, CharMeasurer& measurer);
 
   const LayoutOptions& Options() const { return options_; }
-  std::size_t LineCount() const { return lines_.size(); }
+  std::size_t LineCount() const { return lines_.Size(); }
   VisualLine Line(std::size_t index) const;
   std::size_t LineFromChar(std::size_t pos) const;
   // Lines that end in a wrap rather than a line break.
@@ -98,26 +100,29 @@ class EditLayout {
             std::vector<VisualLine>& out) const;
   int TabAdvance(int x) const;
   bool Wraps() const { return options_.multiline && options_.wrap && options_.wrapWidth >= 1; }
-  const std::u32string& Text() const { return *text_; }
+  const EditText& Text() const { return *text_; }
   text::BreakFinder& LineBreaks() const;
   text::BreakFinder& Graphemes() const;
 
   // Lines from `index` on start `shift_` code points later than they hold (modulo the size type), so
   // that typing in one place does not rewrite every line after it.
+  // The lines are kept with a gap too, so that a change that adds or takes lines moves none of the
+  // others.
   std::size_t Start(std::size_t index) const { return lines_[index].start + (index >= step_ ? shift_ : 0); }
   void MoveStep(std::size_t index);
   void SetLines(std::vector<VisualLine> lines);
   // Old lines [first, resume) give way to `fresh`; the lines after them move by `delta` code points.
   void Splice(std::size_t first, std::size_t resume, const std::vector<VisualLine>& fresh, std::size_t delta);
   void Count(const VisualLine& line, int sign);
+  static GapBuffer<VisualLine> OneEmptyLine();
 
-  const std::u32string* text_ = nullptr;
+  const EditText* text_ = nullptr;
   LayoutOptions options_;
-  std::vector<int> widths_;
+  GapBuffer<int> widths_;
   std::size_t negativeWidths_ = 0;  // a measurer may give them; ours never does
   mutable WidthBlocks blocks_;
   mutable bool blocksBuilt_ = false;
-  std::vector<VisualLine> lines_{VisualLine{}};
+  GapBuffer<VisualLine> lines_ = OneEmptyLine();
   std::size_t step_ = 0;
   std::size_t shift_ = 0;
   std::size_t unbroken_ = 1;  // lines with no line break after them

@@ -29,7 +29,7 @@ void EditModel::Remeasure() {
 void EditModel::SetPasswordChar(char32_t mask) {
   if (mask == mask_) return;
   mask_ = mask;
-  masked_.assign(mask_ ? text_.Length() : 0, mask_);
+  masked_.Fill(mask_ ? text_.Length() : 0, mask_);
   Remeasure();
 }
 
@@ -46,14 +46,18 @@ std::u32string EditModel::Convert(std::string_view utf8) const {
 }
 
 void EditModel::SetText(std::string_view utf8, std::size_t lineLimit) {
-  std::u32string chars = Convert(utf8);
-  text_.Swap(chars);  // `chars` keeps the old text until the new one is laid out
+  EditText old;
+  if (caseMode_ == CaseMode::AsTyped)
+    old.AssignUtf8(utf8);
+  else
+    old.Assign(Convert(utf8));
+  text_.Swap(old);  // `old` keeps the old text until the new one is laid out
   try {
-    if (mask_) masked_.assign(text_.Length(), mask_);
+    if (mask_) masked_.Fill(text_.Length(), mask_);
     layout_.Rebuild(Shown(), options_, measurer_, lineLimit);
   } catch (...) {
-    text_.Swap(chars);
-    masked_.assign(mask_ ? text_.Length() : 0, mask_);
+    text_.Swap(old);
+    masked_.Fill(mask_ ? text_.Length() : 0, mask_);
     throw;
   }
   undo_.Clear();
@@ -84,7 +88,7 @@ ChangeOutcome EditModel::Replace(std::size_t start, std::size_t end, std::u32str
     outcome.truncated = true;
   }
   if (start == end && chars.empty()) return outcome;
-  const std::u32string removed(text_.Slice(start, end));
+  const std::u32string removed = text_.Slice(start, end);
   ApplyToText(start, end, chars);
   try {
     if (canUndo)
@@ -102,15 +106,15 @@ ChangeOutcome EditModel::Replace(std::size_t start, std::size_t end, std::u32str
 }
 
 void EditModel::ApplyToText(std::size_t start, std::size_t end, std::u32string_view chars) {
-  const std::u32string removed(text_.Slice(start, end));
+  const std::u32string removed = text_.Slice(start, end);
   text_.Replace(start, end, chars);
   try {
-    if (mask_) masked_.replace(start, end - start, chars.size(), mask_);
+    if (mask_) masked_.ReplaceWithFill(start, end, chars.size(), mask_);
     layout_.Update(start, end - start, chars.size(), measurer_);
   } catch (...) {
     // Out of memory half way (or a measurer that failed): the old text comes back, laid out afresh.
     text_.Replace(start, start + chars.size(), removed);
-    masked_.assign(mask_ ? text_.Length() : 0, mask_);
+    masked_.Fill(mask_ ? text_.Length() : 0, mask_);
     layout_.Rebuild(Shown(), options_, measurer_);
     throw;
   }

@@ -48,7 +48,7 @@ class EditModel {
   const EditText& Text() const { return text_; }
   std::size_t Length() const { return text_.Length(); }
   // What is laid out and drawn: the text, or as many mask characters.
-  const std::u32string& Shown() const { return mask_ ? masked_ : text_.Chars(); }
+  const EditText& Shown() const { return mask_ ? masked_ : text_; }
   // With `lineLimit`, the lines are laid out only until there are that many (see EditLayout).
   void SetText(std::string_view utf8, std::size_t lineLimit = EditLayout::kAllLines);
   ChangeOutcome ReplaceSelection(std::string_view utf8, ChangeKind kind, bool canUndo);
@@ -81,7 +81,7 @@ class EditModel {
 
   CharMeasurer& measurer_;
   EditText text_;
-  std::u32string masked_;
+  EditText masked_;
   char32_t mask_ = 0;
   CaseMode caseMode_ = CaseMode::AsTyped;
   std::size_t limit_ = kDefaultLimit;

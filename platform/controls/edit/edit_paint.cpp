@@ -55,7 +55,7 @@ void EditControl::Paint(HDC dc) {
 void EditControl::PaintLine(HDC dc, std::size_t line, bool showSelection) {
   const EditLayout& layout = model_.Layout();
   const VisualLine& l = layout.Line(line);
-  const std::u32string& shown = model_.Shown();
+  const EditText& shown = model_.Shown();
   const int left = LineLeft(line);
   const int top = LineTop(line);
 
@@ -82,12 +82,12 @@ void EditControl::PaintLine(HDC dc, std::size_t line, bool showSelection) {
     if (end <= runStart) return;
     const bool selected = runStart >= selStart && runStart < selEnd;
     SetTextColor(dc, selected ? GetSysColor(COLOR_HIGHLIGHTTEXT) : normal);
-    const std::string utf8 = text::EncodeUtf8(std::u32string_view(shown).substr(runStart, end - runStart));
+    const std::string utf8 = shown.Utf8(runStart, end);
     TextOut(dc, left + runX, top, utf8.data(), static_cast<int>(utf8.size()));
   };
   for (std::size_t i = from;; ++i) {
     const bool atEnd = i == l.End() || left + x > rect_.right;
-    const bool skipped = !atEnd && (shown[i] == U'\t' || IsInvisibleControl(shown[i]));
+    const bool skipped = !atEnd && (shown.At(i) == U'\t' || IsInvisibleControl(shown.At(i)));
     if (atEnd || skipped || i == selStart || i == selEnd) {
       flush(i);
       runStart = i;

@@ -18,6 +18,12 @@ namespace {
 
 using testing::FixedMeasurer;
 
+EditText Make(std::u32string_view chars) {
+  EditText text;
+  text.Assign(chars);
+  return text;
+}
+
 // Words and marks, a few tabs (so that some blocks of widths hold one and most none); with
 // `breaks`, now and then one of them.
 std::u32string RandomWords(std::mt19937& rng, std::size_t length, std::vector<std::u32string> breaks) {
@@ -109,8 +115,9 @@ TEST(EditBigLayout, UpdatesOfLongLinesMatchAFreshLayout) {
   for (const Case& c : cases) {
     FixedMeasurer m(6, {{U'i', 2}, {U'w', 9}});
     std::u32string text = RandomWords(rng, 30000, c.breaks);
+    EditText liveText = Make(text);
     EditLayout live;
-    live.Rebuild(text, c.options, m);
+    live.Rebuild(liveText, c.options, m);
     for (int step = 0; step < 120; ++step) {
       // Changes mostly near one place, as typing makes them, now and then anywhere.
       static std::size_t near = 0;
@@ -120,10 +127,12 @@ TEST(EditBigLayout, UpdatesOfLongLinesMatchAFreshLayout) {
       const std::size_t removed = std::min<std::size_t>(big ? rng() % 6000 : rng() % 3, text.size() - near);
       const std::u32string ins = big ? RandomWords(rng, rng() % 6000, c.breaks) : inserts[rng() % std::size(inserts)];
       text.replace(near, removed, ins);
+      liveText.Replace(near, near + removed, ins);
       live.Update(near, removed, ins.size(), m);
       if (step % 10 != 9) continue;
+      const EditText freshText = Make(text);
       EditLayout fresh;
-      fresh.Rebuild(text, c.options, m);
+      fresh.Rebuild(freshText, c.options, m);
       ExpectSameLayout(live, fresh, rng, std::string(c.name) + " step " + std::to_string(step));
       if (::testing::Test::HasFatalFailure()) return;
     }
@@ -140,13 +149,14 @@ TEST(EditBigLayout, APartialLayoutCompletesToTheWholeLayout) {
   FixedMeasurer m;
   for (const std::u32string& text :
        {RandomWords(rng, 20000, {U"\r\n", U"\n"}), std::u32string(U"ab\r\n"), std::u32string()}) {
+    const EditText chars = Make(text);
     EditLayout partial;
-    partial.Rebuild(text, wrapped, m, 3);
+    partial.Rebuild(chars, wrapped, m, 3);
     EXPECT_LE(partial.LineCount(), 3u);
     partial.Complete();
     EXPECT_FALSE(partial.Partial());
     EditLayout whole;
-    whole.Rebuild(text, wrapped, m);
+    whole.Rebuild(chars, wrapped, m);
     ExpectSameLayout(partial, whole, rng, "partial of " + std::to_string(text.size()));
   }
 }
@@ -302,6 +312,57 @@ class EditBigText : public testing::EditWindowTest {
 
   std::mt19937 rng_{3};  // the same sequence every run
 };
+
+// Edits that the text's gap makes special: typing where the gap is, then far before and after
+// it, a selection across it replaced, and undo of each, which puts the text back across the gap.
+TEST_F(EditBigText, EditsAroundTheGapAndTheirUndoMatchAPlainString) {
+  const DWORD style = ES_MULTILINE | WS_VSCROLL;
+  const RECT at{10, 10, 310, 200};
+  Model model;
+  model.text = RandomWords(rng_, 20000, {U"\r\n"});
+  const std::string utf8 = text::EncodeUtf8(model.text);
+  HWND edit = MakeEdit(style, at, "");
+  SendMessage(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(utf8.c_str()));
+  SetFocus(edit);
+  struct Edit {
+    const char* where;
+    long from, to;  // from the middle of the text
+    const char* typed;
+  };
+  const Edit edits[] = {
+      {"typed in the middle", 0, 0, "ab"},
+      {"typed far before", -9000, -9000, "cd"},
+      {"typed far after", 9000, 9000, "ef\r"},
+      {"a selection across the gap replaced", -60, 60, "g"},
+      {"a selection across the gap deleted", -500, 500, "\b"},
+  };
+  for (const Edit& e : edits) {
+    const std::u32string before = model.text;
+    const std::size_t middle = model.text.size() / 2;
+    const auto a = static_cast<std::size_t>(static_cast<long>(middle) + e.from);
+    const auto c = static_cast<std::size_t>(static_cast<long>(middle) + e.to);
+    SendMessage(edit, EM_SETSEL, a, static_cast<LPARAM>(c));
+    model.text.erase(a, c - a);
+    std::u32string typed;
+    for (const char* p = e.typed; *p; ++p) {
+      SendMessage(edit, WM_CHAR, static_cast<WPARAM>(*p), 0);
+      if (*p != '\b') typed += *p == '\r' ? std::u32string(U"\r\n") : std::u32string(1, static_cast<char32_t>(*p));
+    }
+    model.text.insert(a, typed);
+    model.anchor = model.caret = a + typed.size();
+    ExpectSameAsModel(edit, model, e.where);
+    ExpectLinesOfAFreshWindow(edit, style, at, model, e.where);
+    if (HasFatalFailure()) return;
+    // Undo puts back what was there, selected; undoing again redoes the edit.
+    ASSERT_TRUE(SendMessage(edit, EM_UNDO, 0, 0)) << e.where;
+    EXPECT_TRUE(WindowText(edit) == before) << e.where;
+    EXPECT_EQ(Sel(edit), (std::pair<DWORD, DWORD>{static_cast<DWORD>(a), static_cast<DWORD>(c)})) << e.where;
+    ASSERT_TRUE(SendMessage(edit, EM_UNDO, 0, 0)) << e.where;
+    ExpectLinesOfAFreshWindow(edit, style, at, model, std::string(e.where) + ", undone twice");
+    EXPECT_TRUE(WindowText(edit) == model.text) << e.where;
+    if (HasFatalFailure()) return;
+  }
+}
 
 TEST_F(EditBigText, SingleLineEditsMatchAPlainString) {
   Run(ES_AUTOHSCROLL, RECT{10, 10, 310, 40}, false, 20000);

@@ -22,12 +22,18 @@ std::string Dump(const EditLayout& layout) {
   return out.str();
 }
 
+EditText Make(std::u32string_view chars) {
+  EditText text;
+  text.Assign(chars);
+  return text;
+}
+
 struct Laid {
-  std::u32string text;
+  EditText text;
   FixedMeasurer measurer;
   EditLayout layout;
   Laid(std::string_view utf8, LayoutOptions options, FixedMeasurer m = FixedMeasurer())
-      : text(text::DecodeUtf8(utf8)), measurer(std::move(m)) {
+      : text(Make(text::DecodeUtf8(utf8))), measurer(std::move(m)) {
     layout.Rebuild(text, options, measurer);
   }
 };
@@ -126,29 +132,32 @@ TEST(EditLayout, UpdatesMatchAFreshLayout) {
   std::mt19937 rng(7);  // the same sequence every run
   for (int wrap : {0, 40, 9}) {
     std::u32string text = U"one two\r\nthree\n\nfour five six seven";
+    EditText liveText = Make(text);
     FixedMeasurer m;
     EditLayout live;
-    live.Rebuild(text, Multi(wrap), m);
+    live.Rebuild(liveText, Multi(wrap), m);
     for (int step = 0; step < 300; ++step) {
       const std::size_t start = rng() % (text.size() + 1);
       const std::size_t removed = std::min<std::size_t>(rng() % 4, text.size() - start);
       const std::u32string& ins = pieces[rng() % std::size(pieces)];
       text.replace(start, removed, ins);
+      liveText.Replace(start, start + removed, ins);
       live.Update(start, removed, ins.size(), m);
+      const EditText freshText = Make(text);
       EditLayout fresh;
-      fresh.Rebuild(text, Multi(wrap), m);
+      fresh.Rebuild(freshText, Multi(wrap), m);
       ASSERT_EQ(Dump(live), Dump(fresh)) << "step " << step << " wrap " << wrap << " text " << text::EncodeUtf8(text);
     }
   }
 }
 
 TEST(EditLayout, UpdateMeasuresOnlyTheInsertedText) {
-  std::u32string text(1000, U'x');
+  EditText text = Make(std::u32string(1000, U'x'));
   FixedMeasurer m;
   EditLayout layout;
   layout.Rebuild(text, Multi(), m);
   const int before = m.Calls();
-  text.insert(500, U"yz");
+  text.Replace(500, 500, U"yz");
   layout.Update(500, 0, 2, m);
   EXPECT_EQ(m.Calls(), before + 1);
   EXPECT_EQ(layout.Line(0).width, 1002 * 6);

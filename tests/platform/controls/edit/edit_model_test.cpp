@@ -146,11 +146,11 @@ TEST_F(EditModelTest, PasswordMaskIsLaidOutInsteadOfTheText) {
   measurer = testing::FixedMeasurer(6, {{U'*', 4}});
   model.SetText("secret");
   model.SetPasswordChar(U'*');
-  EXPECT_EQ(model.Shown(), U"******");
+  EXPECT_EQ(model.Shown().Chars(), U"******");
   EXPECT_EQ(model.Layout().Line(0).width, 24);
   model.SetSelection(6, 6);
   Type(U"!");
-  EXPECT_EQ(model.Shown(), U"*******");
+  EXPECT_EQ(model.Shown().Chars(), U"*******");
   EXPECT_EQ(Text(), "secret!");
   model.SetPasswordChar(0);
   EXPECT_EQ(model.Layout().Line(0).width, 42);
