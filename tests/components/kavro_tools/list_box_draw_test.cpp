@@ -32,13 +32,19 @@ class ListBoxDrawTest : public ListBoxTest {
     list->SetSelFrame(frame);
     for (int i = 0; i < count; ++i) list->ItemList()->Add(text);
     list->SetFocus();
-    AppPump();
+    Show();
     return list;
+  }
+  // Pumps, then takes the screen that At reads.
+  void Show() {
+    AppPump();
+    shot = CaptureScreen();
   }
   std::uint32_t At(TControl* list, int x, int y) {
     const POINT p = ScreenOf(list, x, y);
-    return ScreenPixel(p.x, p.y);
+    return shot.At(p.x, p.y) & 0xFFFFFF;
   }
+  backend::Image shot;
   // The pixels of a client rectangle that are not the background colour.
   Ink InkIn(TControl* list, const TRect& r, TColor background) {
     Ink ink;
@@ -64,7 +70,7 @@ TEST_F(ListBoxDrawTest, EachFrameModeDrawsTheSelectedItemItsWay) {
     SCOPED_TRACE(static_cast<int>(frame));
     TProbeListBox* list = Shown(frame, 3);
     list->SetItemIndex(1);
-    AppPump();
+    Show();
     const int w = list->ClientWidth();
     const TColor bg = list->Color();
     EXPECT_EQ(At(list, w - 4, 4), ScreenColor(bg)) << "an unselected item on the list's colour";
@@ -116,7 +122,7 @@ TEST_F(ListBoxDrawTest, AFocusedEmptyListShowsAFocusRectangleOnlyInFocusRectMode
 TEST_F(ListBoxDrawTest, Under3DTheSelectedTextStartsOnePixelFurtherRightAtTheSameHeight) {
   TProbeListBox* list = Shown(sf3D, 2);
   list->SetItemIndex(1);
-  AppPump();
+  Show();
   const int w = list->ClientWidth();
   const Ink plain = InkIn(list, TRect(2, 2, w - 3, 14), list->Color());
   const Ink selected = InkIn(list, TRect(2, 18, w - 3, 30), list->ColorSelBG());
@@ -142,7 +148,7 @@ TEST_F(ListBoxDrawTest, AlignmentsPlaceTheTextAtTheirOffsets) {
     SCOPED_TRACE(std::to_string(c.alignment) + " frame " + std::to_string(c.frame));
     TProbeListBox* list = Shown(c.frame, 1, "Wiiiiw");
     list->SetAlignment(c.alignment);
-    AppPump();
+    Show();
     const Ink ink = InkIn(list, TRect(0, 0, w, 16), list->Color());
     ASSERT_TRUE(ink.Any());
     switch (c.alignment) {
@@ -165,7 +171,7 @@ TEST_F(ListBoxDrawTest, AlignmentsPlaceTheTextAtTheirOffsets) {
 TEST_F(ListBoxDrawTest, TextTallerThanTheItemIsClippedToIt) {
   TProbeListBox* list = Shown(sfNone, 1, "Wg");
   list->Font()->SetHeight(-40);
-  AppPump();
+  Show();
   const int w = list->ClientWidth();
   EXPECT_TRUE(InkIn(list, TRect(0, 0, w, 16), list->Color()).Any());
   EXPECT_FALSE(InkIn(list, TRect(0, 16, w, list->ClientHeight()), list->Color()).Any()) << "nothing below the item";
@@ -197,7 +203,7 @@ TEST_F(ListBoxDrawTest, OnDrawItemGetsThePreparedCanvasAndTheFocusFlagComesBackE
   list->SetOnDrawItem(TDrawItemEvent(recorder, &TDrawRecorder::DrawItem));
   list->SetItemIndex(1);
   list->Invalidate();
-  AppPump();
+  Show();
   ASSERT_EQ(recorder->Calls.size(), 3u);
   const int w = list->ClientWidth();
   EXPECT_EQ(recorder->Calls[0].rect, TRect(1, 1, w - 1, 15)) << "inset by 1";
