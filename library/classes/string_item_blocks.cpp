@@ -25,15 +25,31 @@ void TStringItemBlocks::Renumber(std::size_t fromBlock) {
   }
 }
 
-void TStringItemBlocks::Append(TStringItem item) {
+TStringItemBlocks::Block& TStringItemBlocks::BlockToAppendTo() {
   if (FBlocks.empty() || FBlocks.back().size() >= kBlockSize) {
     Block block;
     block.reserve(kBlockSize);
     FBlocks.push_back(std::move(block));
     FFirsts.push_back(FSize);
   }
-  FBlocks.back().push_back(std::move(item));
+  return FBlocks.back();
+}
+
+void TStringItemBlocks::Append(TStringItem item) {
+  BlockToAppendTo().push_back(std::move(item));
   ++FSize;
+}
+
+void TStringItemBlocks::Insert(int index, const std::string& s, TObject* object) {
+  if (index == FSize) {
+    BlockToAppendTo().emplace_back(s, object);
+    ++FSize;
+    return;
+  }
+  const Position at = Locate(index);
+  Block& block = FBlocks[at.block];
+  block.emplace(block.begin() + static_cast<std::ptrdiff_t>(at.offset), s, object);
+  Inserted(at.block);
 }
 
 void TStringItemBlocks::Insert(int index, TStringItem item) {
@@ -44,14 +60,19 @@ void TStringItemBlocks::Insert(int index, TStringItem item) {
   const Position at = Locate(index);
   Block& block = FBlocks[at.block];
   block.insert(block.begin() + static_cast<std::ptrdiff_t>(at.offset), std::move(item));
+  Inserted(at.block);
+}
+
+void TStringItemBlocks::Inserted(std::size_t at) {
   ++FSize;
+  Block& block = FBlocks[at];
   if (block.size() > 2 * kBlockSize) {
     Block tail(std::make_move_iterator(block.begin() + kBlockSize), std::make_move_iterator(block.end()));
     block.erase(block.begin() + kBlockSize, block.end());
-    FBlocks.insert(FBlocks.begin() + static_cast<std::ptrdiff_t>(at.block) + 1, std::move(tail));
-    FFirsts.insert(FFirsts.begin() + static_cast<std::ptrdiff_t>(at.block) + 1, 0);
+    FBlocks.insert(FBlocks.begin() + static_cast<std::ptrdiff_t>(at) + 1, std::move(tail));
+    FFirsts.insert(FFirsts.begin() + static_cast<std::ptrdiff_t>(at) + 1, 0);
   }
-  Renumber(at.block + 1);
+  Renumber(at + 1);
 }
 
 TStringItem TStringItemBlocks::Erase(int index) {

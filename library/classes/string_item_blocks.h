@@ -24,7 +24,8 @@ class TStringItemBlocks {
   const TStringItem& At(int index) const;
 
   void Append(TStringItem item);
-  // 0 <= index <= Size().
+  // 0 <= index <= Size(). Copies the string straight into its place.
+  void Insert(int index, const std::string& s, TObject* object);
   void Insert(int index, TStringItem item);
   // Takes the item out and returns it.
   TStringItem Erase(int index);
@@ -56,6 +57,10 @@ class TStringItemBlocks {
     std::size_t offset;
   };
   Position Locate(int index) const;
+  // The last block, with room for one more item.
+  Block& BlockToAppendTo();
+  // After an item went into the block at `block`: splits it when too big, renumbers the rest.
+  void Inserted(std::size_t block);
   void Renumber(std::size_t fromBlock);
 
   std::vector<Block> FBlocks;

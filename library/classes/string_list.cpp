@@ -240,7 +240,7 @@ int TStringList::CompareStrings(const std::string& s1, const std::string& s2) co
 
 void TStringList::InsertItem(int index, const std::string& s, TObject* object) {
   Changing();
-  FList.Insert(index, TStringItem{s, object});
+  FList.Insert(index, s, object);
   Changed();
 }
 
