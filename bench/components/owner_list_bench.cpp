@@ -244,7 +244,7 @@ void BM_Show(benchmark::State& state) {
   }
   state.counters["drawn_per_op"] = drawn / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_Show)->Arg(1000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Show)->Arg(1000)->Arg(1000000)->Unit(benchmark::kMicrosecond)->Iterations(200);
 
 // Repaints and scrolls of a shown list box; scrolls go back and forth, so each op is one scroll.
 enum class View { kPaintPage, kLine, kPage, kEnd };

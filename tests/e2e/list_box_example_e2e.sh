@@ -8,10 +8,11 @@ pid=$!
 trap 'kill "$pid" 2>/dev/null || true' EXIT
 wid=$(timeout 10 xdotool search --sync --name '^Million-item list box$' | head -1)
 sleep 0.5
-xdotool windowactivate --sync "$wid" || true
+# A click on an item focuses the list for the keys; the wheel over it; then a click on the lower
+# arrow of its scroll bar (the list is 330 x 340 at 10, 10 of the form's client area).
+xdotool mousemove --window "$wid" 150 150 click 1
 xdotool key End Prior Up
-# The wheel over the list, then a click on the lower arrow of its scroll bar (client 330 x 340 at 10, 10).
-xdotool mousemove --window "$wid" 150 150 click 4 click 4 click 5
+xdotool click 4 click 4 click 5
 xdotool mousemove --window "$wid" 330 335 click 1
 sleep 0.3
 if ! kill -0 "$pid" 2>/dev/null; then
