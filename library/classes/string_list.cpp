@@ -1,10 +1,13 @@
 #include "library/classes/string_list.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <utility>
 
 #include "library/classes/class_definition.h"
 #include "library/classes/exceptions.h"
 #include "library/classes/string_utils.h"
+#include "platform/text/unicode.h"
 
 KAVRO_IMPLEMENT_CLASS(TStringList)
 
@@ -44,14 +47,22 @@ class TOwnershipPause {
   bool FSaved;
 };
 
+// One item as the sort sees it: for a text that sorts by character, its first sixteen characters
+// as two numbers, which settle nearly every comparison without reading the text.
+struct TSortEntry {
+  std::uint64_t head = 0;
+  std::uint64_t tail = 0;
+  const std::string* text = nullptr;
+  int index = 0;
+  bool byCharacter = false;
+};
+
 }  // namespace
 
 TStringList::~TStringList() {
   FOnChange = nullptr;
   FOnChanging = nullptr;
-  if (FOwnsObjects) {
-    for (TStringItem& item : FList) delete item.FObject;
-  }
+  if (FOwnsObjects) FList.ForEach([](TStringItem& item) { delete item.FObject; });
 }
 
 int TStringList::Add(const std::string& s) {
@@ -59,7 +70,7 @@ int TStringList::Add(const std::string& s) {
 }
 
 int TStringList::AddObject(const std::string& s, TObject* object) {
-  int index = static_cast<int>(FList.size());
+  int index = FList.Size();
   if (FSorted && Find(s, index)) {
     if (FDuplicates == dupIgnore) return index;
     if (FDuplicates == dupError) throw EStringListError(kDuplicateString);
@@ -69,21 +80,18 @@ int TStringList::AddObject(const std::string& s, TObject* object) {
 }
 
 void TStringList::Clear() {
-  if (FList.empty()) return;
+  if (FList.Empty()) return;
   Changing();
-  std::vector<TStringItem> old;
-  old.swap(FList);
-  if (FOwnsObjects) {
-    for (TStringItem& item : old) delete item.FObject;
-  }
+  TStringItemBlocks old;
+  std::swap(old, FList);
+  if (FOwnsObjects) old.ForEach([](TStringItem& item) { delete item.FObject; });
   Changed();
 }
 
 void TStringList::Delete(int index) {
   CheckIndex(index);
   Changing();
-  TObject* const object = FList[static_cast<std::size_t>(index)].FObject;
-  FList.erase(FList.begin() + index);
+  TObject* const object = FList.Erase(index).FObject;
   if (FOwnsObjects) delete object;
   Changed();
 }
@@ -92,17 +100,17 @@ void TStringList::Exchange(int index1, int index2) {
   CheckIndex(index1);
   CheckIndex(index2);
   Changing();
-  std::swap(FList[static_cast<std::size_t>(index1)], FList[static_cast<std::size_t>(index2)]);
+  std::swap(FList.At(index1), FList.At(index2));
   Changed();
 }
 
 bool TStringList::Find(const std::string& s, int& index) const {
   bool found = false;
   int low = 0;
-  int high = static_cast<int>(FList.size()) - 1;
+  int high = FList.Size() - 1;
   while (low <= high) {
     const int middle = low + (high - low) / 2;
-    const int c = CompareStrings(FList[static_cast<std::size_t>(middle)].FString, s);
+    const int c = CompareStrings(FList.At(middle).FString, s);
     if (c < 0) {
       low = middle + 1;
     } else {
@@ -125,7 +133,7 @@ int TStringList::IndexOf(const std::string& s) const {
 
 void TStringList::Insert(int index, const std::string& s) {
   if (FSorted) throw EStringListError(kSortedListError);
-  if (index < 0 || index > static_cast<int>(FList.size())) IndexError(index);
+  if (index < 0 || index > FList.Size()) IndexError(index);
   InsertItem(index, s, nullptr);
 }
 
@@ -135,15 +143,15 @@ void TStringList::Move(int curIndex, int newIndex) {
   CheckIndex(newIndex);
   // The object goes with its string, so the Delete must not free it.
   const TOwnershipPause pause(FOwnsObjects);
-  const TStringItem item = FList[static_cast<std::size_t>(curIndex)];
-  const std::size_t count = FList.size();
+  const TStringItem item = FList.At(curIndex);
+  const int count = FList.Size();
   BeginUpdate();
   try {
     TStrings::Move(curIndex, newIndex);
   } catch (...) {
     // The insert after the Delete was refused (a sorted list): the item goes back to its place
     // before the bracket closes, and the error goes on.
-    if (FList.size() < count) FList.insert(FList.begin() + curIndex, item);
+    if (FList.Size() < count) FList.Insert(curIndex, item);
     EndUpdate();
     throw;
   }
@@ -151,14 +159,14 @@ void TStringList::Move(int curIndex, int newIndex) {
 }
 
 void TStringList::Sort() {
-  CustomSort([](TStringList* list, int index1, int index2) {
-    return list->CompareStrings(list->FList[static_cast<std::size_t>(index1)].FString,
-                                list->FList[static_cast<std::size_t>(index2)].FString);
-  });
+  if (FSorted || FList.Size() < 2) return;
+  Changing();
+  SortByText();
+  Changed();
 }
 
 void TStringList::CustomSort(const TStringListSortCompare& compare) {
-  if (FSorted || FList.size() < 2) return;
+  if (FSorted || FList.Size() < 2) return;
   Changing();
   SortItems(compare);
   Changed();
@@ -191,30 +199,30 @@ void TStringList::Changing() {
 
 std::string TStringList::Get(int index) const {
   CheckIndex(index);
-  return FList[static_cast<std::size_t>(index)].FString;
+  return FList.At(index).FString;
 }
 
 int TStringList::GetCount() const {
-  return static_cast<int>(FList.size());
+  return FList.Size();
 }
 
 TObject* TStringList::GetObject(int index) const {
   CheckIndex(index);
-  return FList[static_cast<std::size_t>(index)].FObject;
+  return FList.At(index).FObject;
 }
 
 void TStringList::Put(int index, const std::string& s) {
   if (FSorted) throw EStringListError(kSortedListError);
   CheckIndex(index);
   Changing();
-  FList[static_cast<std::size_t>(index)].FString = s;
+  FList.At(index).FString = s;
   Changed();
 }
 
 void TStringList::PutObject(int index, TObject* object) {
   CheckIndex(index);
   Changing();
-  FList[static_cast<std::size_t>(index)].FObject = object;
+  FList.At(index).FObject = object;
   Changed();
 }
 
@@ -232,22 +240,51 @@ int TStringList::CompareStrings(const std::string& s1, const std::string& s2) co
 
 void TStringList::InsertItem(int index, const std::string& s, TObject* object) {
   Changing();
-  FList.insert(FList.begin() + index, TStringItem{s, object});
+  FList.Insert(index, s, object);
   Changed();
 }
 
 void TStringList::CheckIndex(int index) const {
-  if (index < 0 || index >= static_cast<int>(FList.size())) IndexError(index);
+  if (index < 0 || index >= FList.Size()) IndexError(index);
 }
 
 void TStringList::SortItems(const TStringListSortCompare& compare) {
   // The comparison sees the items at their places before the sort; the new order is applied after.
-  std::vector<int> order(FList.size());
+  std::vector<int> order(static_cast<std::size_t>(FList.Size()));
   for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
   std::vector<int> scratch(order.size());
   MergeSort(order, scratch, 0, order.size(), [&](int a, int b) { return compare(this, a, b) < 0; });
-  std::vector<TStringItem> sorted;
-  sorted.reserve(FList.size());
-  for (int i : order) sorted.push_back(std::move(FList[static_cast<std::size_t>(i)]));
-  FList = std::move(sorted);
+  FList.Permute(order);
+}
+
+void TStringList::SortByText() {
+  // Each text is read once for its keys; equal keys, and texts that do not sort by character, go to
+  // the list's comparison, which the keys agree with. Equal items keep their order.
+  std::vector<TSortEntry> entries;
+  entries.reserve(static_cast<std::size_t>(FList.Size()));
+  FList.ForEach([&](const TStringItem& item) {
+    TSortEntry entry;
+    entry.text = &item.FString;
+    entry.index = static_cast<int>(entries.size());
+    entry.byCharacter = text::SortsByCharacter(item.FString);
+    if (entry.byCharacter) {
+      entry.head = text::CharacterSortKey(item.FString, 0);
+      entry.tail = text::CharacterSortKey(item.FString, 8);
+    }
+    entries.push_back(entry);
+  });
+  std::sort(entries.begin(), entries.end(), [this](const TSortEntry& a, const TSortEntry& b) {
+    if (a.byCharacter && b.byCharacter) {
+      if (a.head != b.head) return a.head < b.head;
+      if (a.tail != b.tail) return a.tail < b.tail;
+      // Both texts end within the keys: equal keys, equal texts ignoring case.
+      if (a.text->size() <= 16 && b.text->size() <= 16 && !FCaseSensitive) return a.index < b.index;
+    }
+    const int c = CompareStrings(*a.text, *b.text);
+    return c != 0 ? c < 0 : a.index < b.index;
+  });
+  std::vector<int> order;
+  order.reserve(entries.size());
+  for (const TSortEntry& entry : entries) order.push_back(entry.index);
+  FList.Permute(order);
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "library/classes/method_ptr.h"
+#include "library/classes/string_item_blocks.h"
 #include "library/classes/strings.h"
 
 enum TDuplicates { dupIgnore, dupAccept, dupError };
@@ -38,7 +39,8 @@ class TStringList : public TStrings {
   // Through the virtual Delete and InsertObject, so a descendant's own Insert may take the item
   // into a sorted list; where the insert raises, the item is put back and the error goes on.
   void Move(int curIndex, int newIndex) override;
-  // Sorts an unsorted list of two or more items, reporting one change.
+  // Sorts an unsorted list of two or more items, reporting one change. Stable: equal items keep
+  // their order.
   virtual void Sort();
   virtual void CustomSort(const TStringListSortCompare& compare);
 
@@ -66,20 +68,18 @@ class TStringList : public TStrings {
   void Put(int index, const std::string& s) override;
   void PutObject(int index, TObject* object) override;
   void SetUpdateState(bool updating) override;
-  int CompareStrings(const std::string& s1, const std::string& s2) const override;
+  // AnsiCompareText, or AnsiCompareStr when CaseSensitive. Final: Sort reads the texts' keys in
+  // this order; a list wanting another order uses CustomSort.
+  int CompareStrings(const std::string& s1, const std::string& s2) const final;
   // Inserts without the sorted-list check, reporting one change.
   void InsertItem(int index, const std::string& s, TObject* object);
 
  private:
-  struct TStringItem {
-    std::string FString;
-    TObject* FObject = nullptr;
-  };
-
   void CheckIndex(int index) const;
   void SortItems(const TStringListSortCompare& compare);
+  void SortByText();
 
-  std::vector<TStringItem> FList;
+  TStringItemBlocks FList;
   TDuplicates FDuplicates = dupIgnore;
   bool FSorted = false;
   bool FCaseSensitive = false;

@@ -186,7 +186,11 @@ void TCustomListBox::CreateWnd() {
 }
 
 void TCustomListBox::DestroyWnd() {
-  if (HandleAllocated() && !IsDestroying() && FItems->Count() > 0) {
+  // A no-data window holds a count and no strings: there is nothing to keep, and whoever gave it
+  // the count gives the next window its own.
+  const bool holdsStrings =
+      HandleAllocated() && (static_cast<DWORD>(GetWindowLong(Handle(), GWL_STYLE)) & LBS_NODATA) == 0;
+  if (holdsStrings && !IsDestroying() && FItems->Count() > 0) {
     auto saved = std::make_unique<TStringList>();
     saved->Assign(FItems.get());
     FSaveTopIndex = TopIndex();

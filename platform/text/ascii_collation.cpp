@@ -144,4 +144,10 @@ bool AsciiCollation::StartsWithPrimary(std::string_view s, std::string_view pref
   return true;
 }
 
+std::uint64_t AsciiCollation::PrimaryKey(std::string_view s, std::size_t from) const {
+  std::uint64_t key = 0;
+  for (std::size_t i = from; i < from + 8; ++i) key = key << 8 | (i < s.size() ? primary_[Byte(s[i])] : 0u);
+  return key;
+}
+
 }  // namespace text

@@ -20,6 +20,8 @@ class AsciiCollation {
   // For covered texts only: the case-blind order, and whether `prefix` begins `s` ignoring case.
   int ComparePrimary(std::string_view a, std::string_view b) const;
   bool StartsWithPrimary(std::string_view s, std::string_view prefix) const;
+  // The primary ranks of s[from, from + 8), the first in the top byte, 0 past the end.
+  std::uint64_t PrimaryKey(std::string_view s, std::size_t from) const;
   // Each returns false, leaving its answer alone, when a text holds a byte outside printable ASCII.
   bool CompareIgnoreCase(std::string_view a, std::string_view b, int& result) const;
   bool CompareCase(std::string_view a, std::string_view b, int& result) const;

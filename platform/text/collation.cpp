@@ -77,4 +77,8 @@ bool StartsWithByCharacter(std::string_view s, std::string_view prefix) {
   return AsciiCollation::Get().StartsWithPrimary(s, prefix);
 }
 
+std::uint64_t CharacterSortKey(std::string_view s, std::size_t from) {
+  return AsciiCollation::Get().PrimaryKey(s, from);
+}
+
 }  // namespace text

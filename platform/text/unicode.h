@@ -2,6 +2,8 @@
 // All boundary positions are code point indices, ascending, including 0 and the length.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +28,11 @@ bool SortsByCharacter(std::string_view s);
 // without looking at every byte again to make sure.
 int CompareByCharacter(std::string_view a, std::string_view b);
 bool StartsWithByCharacter(std::string_view s, std::string_view prefix);
+// Eight characters of a text that sorts by character, from byte `from`, as one number: their
+// case-blind ranks, the first one highest, 0 for places past the end. Two texts whose numbers
+// differ at the same `from`, with the heads before it alike, compare as the numbers do; sorting
+// long lists on these keys reads each text once instead of at every comparison.
+std::uint64_t CharacterSortKey(std::string_view s, std::size_t from);
 
 std::vector<std::size_t> GraphemeBoundaries(std::string_view s);
 std::vector<std::size_t> WordBoundaries(std::string_view s);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -327,6 +329,37 @@ TEST(StringListTest, SortReportsAChangeOnlyForTwoOrMoreItems) {
     log.Events.clear();
     list.Sort();
     EXPECT_EQ(log.Events, "") << "an already sorted list does not sort again";
+  }
+}
+
+TEST(StringListTest, SortGivesTheOrderOfTheComparisonAndKeepsEqualItemsInOrder) {
+  // Texts long enough to differ only after the sort's keys, case variants, and some that the
+  // collator alone orders (accents, a sharp s, a tab).
+  const std::vector<std::string> pieces = {"a", "A", "b", "B", "z", " ", "-", "_", "0", "9", "é", "ß", "\t"};
+  std::mt19937 random(7);
+  for (const bool caseSensitive : {false, true}) {
+    for (const bool asciiOnly : {true, false}) {
+      SCOPED_TRACE(std::string(caseSensitive ? "case-sensitive" : "ignoring case") +
+                   (asciiOnly ? ", ASCII" : ", mixed"));
+      TStringList list;
+      list.SetCaseSensitive(caseSensitive);
+      for (int i = 0; i < 3000; ++i) {
+        std::string s = random() % 2 ? "Kavro drop list " : "";
+        const int length = static_cast<int>(random() % 22);
+        for (int k = 0; k < length; ++k) s += pieces[random() % (asciiOnly ? 10 : pieces.size())];
+        // The object remembers where the item was.
+        list.AddObject(s, reinterpret_cast<TObject*>(static_cast<std::intptr_t>(i + 1)));
+      }
+      list.Sort();
+      for (int i = 1; i < list.Count(); ++i) {
+        const int c = caseSensitive ? AnsiCompareStr(list.Strings(i - 1), list.Strings(i))
+                                    : AnsiCompareText(list.Strings(i - 1), list.Strings(i));
+        ASSERT_LE(c, 0) << list.Strings(i - 1) << " before " << list.Strings(i);
+        if (c == 0) {
+          ASSERT_LT(list.Objects(i - 1), list.Objects(i)) << "equal items in their old order";
+        }
+      }
+    }
   }
 }
 

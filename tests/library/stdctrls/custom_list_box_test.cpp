@@ -136,6 +136,32 @@ TEST_F(CustomListBoxTest, ReCreationKeepsItemsSelectionAndTopItem) {
   EXPECT_EQ(list->Items()->Count(), 30);
 }
 
+// An owner-drawn list box whose window holds only a count.
+class TNoDataListBox : public TTestListBox {
+ public:
+  using TTestListBox::TTestListBox;
+
+ protected:
+  void CreateParams(TCreateParams& Params) override {
+    TTestListBox::CreateParams(Params);
+    Params.Style = (Params.Style & ~(LBS_HASSTRINGS | LBS_SORT)) | LBS_NODATA;
+  }
+};
+
+TEST_F(CustomListBoxTest, ANoDataWindowIsMadeAgainWithoutStrings) {
+  auto* nodata = new TNoDataListBox(panel);
+  nodata->SetStyle(lbOwnerDrawFixed);
+  nodata->SetBounds(200, 10, 100, 80);
+  nodata->SetParent(panel);
+  SendMessage(nodata->Handle(), LB_SETCOUNT, 1000000, 0);
+  nodata->SetItemIndex(7);
+  HWND before = nodata->Handle();
+  EXPECT_NO_THROW(nodata->RecreateWnd());
+  EXPECT_NE(nodata->Handle(), before);
+  EXPECT_EQ(SendMessage(nodata->Handle(), LB_GETCOUNT, 0, 0), 0) << "the owner gives the new window its count";
+  EXPECT_EQ(nodata->ItemIndex(), -1);
+}
+
 TEST_F(CustomListBoxTest, ItemIndexIsSentOnlyWhenItDiffers) {
   Fill(5);
   list->SetCurSelSent = 0;

@@ -19,6 +19,25 @@ bool CollatorStartsWithIgnoreCase(std::string_view s, std::string_view prefix) {
   return CollatorCompareIgnoreCase(s.substr(0, ByteOffsetOfCodePoint(s, CodePointCount(prefix))), prefix) == 0;
 }
 
+int Sign(int v) {
+  return (v > 0) - (v < 0);
+}
+
+// Sort keys taken eight characters at a time order two texts as the collator does at the first
+// place where the keys differ; texts whose keys never differ are equal to it.
+void ExpectKeysAgree(const std::string& a, const std::string& b) {
+  const std::size_t longest = std::max(a.size(), b.size());
+  for (std::size_t from = 0; from <= longest; from += 8) {
+    const std::uint64_t ka = CharacterSortKey(a, from);
+    const std::uint64_t kb = CharacterSortKey(b, from);
+    if (ka != kb) {
+      EXPECT_EQ(ka < kb ? -1 : 1, Sign(CollatorCompareIgnoreCase(a, b))) << "keys from " << from;
+      return;
+    }
+  }
+  EXPECT_EQ(CollatorCompareIgnoreCase(a, b), 0) << "equal keys";
+}
+
 void ExpectAgreement(const std::string& a, const std::string& b) {
   SCOPED_TRACE("\"" + a + "\" vs \"" + b + "\"");
   EXPECT_EQ(CompareTextIgnoreCase(a, b), CollatorCompareIgnoreCase(a, b));
@@ -33,6 +52,7 @@ void ExpectAgreement(const std::string& a, const std::string& b) {
   if (SortsByCharacter(a) && SortsByCharacter(b)) {
     EXPECT_EQ(CompareByCharacter(a, b), CollatorCompareIgnoreCase(a, b));
     EXPECT_EQ(StartsWithByCharacter(a, b), CollatorStartsWithIgnoreCase(a, b));
+    ExpectKeysAgree(a, b);
   }
 }
 
@@ -101,7 +121,7 @@ TEST(AsciiCollationTest, RandomTextsAgreeWithTheCollator) {
   std::mt19937 random(20261221);
   const auto text = [&] {
     std::string s;
-    const int length = static_cast<int>(random() % 6);
+    const int length = static_cast<int>(random() % (random() % 4 == 0 ? 20 : 6));
     for (int i = 0; i < length; ++i) s += pieces[random() % pieces.size()];
     return s;
   };

@@ -1,0 +1,136 @@
+// The owner-drawn list box that keeps its items in a string list of its own, TKavroDLBStringList,
+// and gives its window (a no-data list box) only their count. Items are fetched by index when the
+// window asks for them to be drawn, so they survive new windows untouched, sort and hold
+// duplicates on their own, and a change costs one count message and one repaint.
+//
+// Parts: dlb_string_list.cpp (the item list and its change reports), kavro_list_box.cpp (creation,
+// properties, the window, selection tracking), kavro_list_box_draw.cpp (items, colours, frames).
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "library/classes/enum_info.h"
+#include "library/classes/string_list.h"
+#include "library/stdctrls/custom_list_box.h"
+
+class TKavroCustomListBox;
+
+// How the selected item is framed: the platform's focus rectangle, a sunken 3-D frame, nothing.
+enum TSelFrame : unsigned char { sfFocusRect, sf3D, sfNone };
+KAVRO_ENUM_NAMES(TSelFrame, "sfFocusRect", "sf3D", "sfNone")
+
+using TGetCountEvent = TMethodPtr<int()>;
+using TGetItemEvent = TMethodPtr<void(int Index, std::string& S)>;
+
+// The list box's items. Its own OnChange belongs to it (bound to ListChanged): users of the list
+// must not reassign it.
+class TKavroDLBStringList : public TStringList {
+  KAVRO_CLASS(TKavroDLBStringList, TStringList)
+
+ public:
+  explicit TKavroDLBStringList(TKavroCustomListBox* AListBox);
+
+  void Delete(int Index) override;
+  // Into a sorted list too: the item lands in its sorted place (among equal items, as near the
+  // given index as their order allows), reporting one change.
+  void Insert(int Index, const std::string& S) override;
+  void Move(int CurIndex, int NewIndex) override;
+
+ protected:
+  void SetUpdateState(bool Updating) override;
+  // The window's count follows the list: LB_SETCOUNT with the list box's ItemCount, then one
+  // repaint without erasing.
+  virtual void ListChanged(TObject* Sender);
+
+ private:
+  struct TEqualRange {
+    int First;
+    int Last;  // one past the last item equal to the text
+  };
+  TEqualRange EqualRange(const std::string& S) const;
+  void BindOnChange();
+  HWND ListBoxWindow() const;
+
+  TKavroCustomListBox* FListBox;
+  bool FPlaceGiven = false;  // a sorted move has found the place already
+};
+
+class TKavroCustomListBox : public TCustomListBox {
+  KAVRO_CLASS(TKavroCustomListBox, TCustomListBox)
+  KAVRO_MESSAGES(TKavroCustomListBox)
+
+ public:
+  explicit TKavroCustomListBox(TComponent* AOwner);
+  ~TKavroCustomListBox() override;
+
+  TAlignment Alignment() const { return FAlignment; }
+  void SetAlignment(TAlignment value) { WriteAlignment(value); }
+  TColor ColorSelBG() const { return FColorSelBG; }
+  void SetColorSelBG(TColor value) { WriteColorSelBG(value); }
+  TColor ColorSel() const { return FColorSel; }
+  void SetColorSel(TColor value) { WriteColorSel(value); }
+  TSelFrame SelFrame() const { return FSelFrame; }
+  void SetSelFrame(TSelFrame value) { WriteSelFrame(value); }
+  // Take the place of the platform list box's: the window never sorts, and the index is kept for
+  // the next window.
+  bool Sorted() const { return FSorted; }
+  void SetSorted(bool value) { WriteSorted(value); }
+  int ItemIndex() { return ReadItemIndex(); }
+  void SetItemIndex(int value) { WriteItemIndex(value); }
+  int ItemCount() { return ReadItemCount(); }
+  TKavroDLBStringList* ItemList() const { return FItemList.get(); }
+  // True when ItemIndex is one of the items.
+  bool ItemSelected();
+  // The text of an item: OnGetItem, or the item list's string (its index error when out of range).
+  void GetItemText(int Index, std::string& S);
+
+  const TNotifyEvent& OnSelChange() const { return FOnSelChange; }
+  void SetOnSelChange(TNotifyEvent value) { FOnSelChange = value; }
+  const TGetCountEvent& OnGetCount() const { return FOnGetCount; }
+  void SetOnGetCount(TGetCountEvent value) { FOnGetCount = value; }
+  const TGetItemEvent& OnGetItem() const { return FOnGetItem; }
+  void SetOnGetItem(TGetItemEvent value) { FOnGetItem = value; }
+
+ protected:
+  void CreateParams(TCreateParams& Params) override;
+  void CreateWnd() override;
+  void DestroyWnd() override;
+  void DrawItem(int Index, const TRect& Rect, TOwnerDrawState State) override;
+  // Remembers the index and fires OnSelChange.
+  virtual void SelChange(int Index);
+  // The default text of one item in the prepared rectangle.
+  virtual void DrawItemText(int Index, TRect Rect);
+
+  void WriteAlignment(TAlignment value);
+  void WriteColorSelBG(TColor value);
+  void WriteColorSel(TColor value);
+  void WriteSelFrame(TSelFrame value);
+  void WriteSorted(bool value);
+  int ReadItemIndex();
+  // Values outside -1 .. ItemCount - 1 are ignored.
+  void WriteItemIndex(int value);
+  int ReadItemCount();
+
+  int FLastIndex = -1;
+  TNotifyEvent FOnSelChange;
+  TAlignment FAlignment = taLeftJustify;
+  TColor FColorSelBG = 11847584;
+  TColor FColorSel = clNavy;
+  TSelFrame FSelFrame = sf3D;
+  int FSavedIndex = -1;
+  std::unique_ptr<TKavroDLBStringList> FItemList;
+  bool FSorted = false;
+  int FTopIndex = 0;
+  TGetCountEvent FOnGetCount;
+  TGetItemEvent FOnGetItem;
+
+ private:
+  void RepaintWithoutErase();
+  void CMFontChanged(TMessage& Message);
+  void CNCtlColorListBox(TMessage& Message);
+  void CNCommand(TMessage& Message);
+  void CNDrawItem(TMessage& Message);
+  void LBSetCurSel(TMessage& Message);
+  void WMRButtonDown(TMessage& Message);
+};
