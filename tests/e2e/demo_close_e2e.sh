@@ -23,14 +23,14 @@ fail() {
   exit 1
 }
 
-# wait_for_exit SECONDS: the demo's exit status, or fails when it is still running.
+# wait_for_exit SECONDS: sets `status` to the demo's exit status, or fails when it is still
+# running. Not in a subshell: only this shell can wait for the demo it started.
 wait_for_exit() {
   for _ in $(seq $((${1} * 20))); do
     if ! kill -0 "$pid" 2>/dev/null; then
-      local status=0
+      status=0
       wait "$pid" || status=$?
       pid=
-      echo "$status"
       return 0
     fi
     sleep 0.05
@@ -70,7 +70,7 @@ round() {
       ;;
   esac
   local status
-  status=$(wait_for_exit 10) || fail "round $2 ($how): the demo was still running 10 s after the close"
+  wait_for_exit 10 || fail "round $2 ($how): the demo was still running 10 s after the close"
   [ "$status" = 0 ] || fail "round $2 ($how): the demo ended with status $status"
   if grep -q "X Error" "$work/log"; then fail "round $2 ($how): an X error was reported"; fi
 }
