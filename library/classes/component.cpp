@@ -144,9 +144,9 @@ void TComponent::Loaded() {
   FComponentState.Exclude(csLoading);
 }
 
-void TComponent::Notification(TComponent* AComponent, TOperation operation) {
-  if (operation == opRemove && AComponent) Unlink(AComponent);
-}
+// A component that goes has undone its links before anyone hears of it, and one that only moves
+// to another owner keeps them: nothing to do here.
+void TComponent::Notification(TComponent*, TOperation) {}
 
 void TComponent::SetReference(bool enable) {
   if (!FOwner || FName.empty()) return;
