@@ -43,3 +43,7 @@ TClass FindClass(std::string_view className) {
   if (const TClass found = GetClass(className)) return found;
   throw EClassNotFound(Format("Class %s not found", {className}));
 }
+
+std::vector<TClass> RegisteredClassList() {
+  return RegisteredClasses();
+}

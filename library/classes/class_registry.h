@@ -4,6 +4,7 @@
 
 #include <initializer_list>
 #include <string_view>
+#include <vector>
 
 #include "library/classes/object.h"
 
@@ -15,3 +16,5 @@ void UnRegisterClass(TClass aClass);
 TClass GetClass(std::string_view className);
 // Raises EClassNotFound "Class %s not found".
 TClass FindClass(std::string_view className);
+// Every class registered now, in the order of registration.
+std::vector<TClass> RegisteredClassList();

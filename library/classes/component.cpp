@@ -1,6 +1,7 @@
 #include "library/classes/component.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "library/classes/class_definition.h"
 #include "library/classes/exceptions.h"
@@ -8,6 +9,25 @@
 #include "library/classes/string_utils.h"
 
 KAVRO_IMPLEMENT_CLASS(TComponent)
+
+namespace {
+
+// The key of a name in an owner's index: names are identifiers, compared ignoring ASCII case.
+std::string NameKey(std::string_view name) {
+  std::string key(name);
+  for (char& c : key) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return key;
+}
+
+// Components go mostly in the reverse order of their making, so the search starts at the end.
+std::vector<TComponent*>::iterator FindFromBack(std::vector<TComponent*>& list, const TComponent* item) {
+  const auto found = std::find(list.rbegin(), list.rend(), item);
+  return found == list.rend() ? list.end() : std::prev(found.base());
+}
+
+}  // namespace
 
 void TComponent::DefineClass(TClassDefinition<TComponent>& c) {
   // The name is stored in the object's header, not as a property.
@@ -39,10 +59,8 @@ int TComponent::ComponentIndex() const {
 
 TComponent* TComponent::FindComponent(std::string_view name) const {
   if (name.empty()) return nullptr;
-  for (TComponent* component : FComponents) {
-    if (SameText(component->FName, name)) return component;
-  }
-  return nullptr;
+  const auto found = FNames.find(NameKey(name));
+  return found == FNames.end() ? nullptr : found->second;
 }
 
 void TComponent::InsertComponent(TComponent* component) {
@@ -88,7 +106,9 @@ void TComponent::SetName(const std::string& newName) {
     ValidateRename(nullptr, FName, newName);
   }
   SetReference(false);
+  if (FOwner) FOwner->UnindexName(this);
   FName = newName;
+  if (FOwner) FOwner->IndexName(this);
   SetReference(true);
 }
 
@@ -112,36 +132,6 @@ void TComponent::SetDesigning(bool value, bool setChildren) {
   }
 }
 
-void TComponent::FreeNotification(TComponent* component) {
-  if (component == nullptr || component == this) return;
-  // Components of one owner hear of each other through the owner already.
-  if (FOwner == nullptr || component->FOwner != FOwner) {
-    if (std::find(FFreeNotifies.begin(), FFreeNotifies.end(), component) == FFreeNotifies.end()) {
-      FFreeNotifies.push_back(component);
-      component->FreeNotification(this);
-    }
-  }
-  FComponentState.Include(csFreeNotification);
-}
-
-void TComponent::RemoveFreeNotification(TComponent* component) {
-  const auto found = std::find(FFreeNotifies.begin(), FFreeNotifies.end(), component);
-  if (found == FFreeNotifies.end()) return;
-  FFreeNotifies.erase(found);
-  component->RemoveFreeNotification(this);
-}
-
-void TComponent::RemoveFreeNotifications() {
-  // Unlinked before the call, so an override that forgets the inherited handling cannot loop.
-  while (!FFreeNotifies.empty()) {
-    TComponent* peer = FFreeNotifies.back();
-    FFreeNotifies.pop_back();
-    const auto back = std::find(peer->FFreeNotifies.begin(), peer->FFreeNotifies.end(), this);
-    if (back != peer->FFreeNotifies.end()) peer->FFreeNotifies.erase(back);
-    peer->Notification(this, opRemove);
-  }
-}
-
 void TComponent::GetChildren(const std::function<void(TComponent*)>& proc, TComponent* root) {
   if (root != this) return;
   const std::vector<TComponent*> owned = FComponents;
@@ -154,16 +144,9 @@ void TComponent::Loaded() {
   FComponentState.Exclude(csLoading);
 }
 
-void TComponent::Notification(TComponent* AComponent, TOperation operation) {
-  if (operation == opRemove && AComponent) RemoveFreeNotification(AComponent);
-  // A handler may free components: walk down and stay inside the list as it shrinks.
-  std::size_t i = FComponents.size();
-  while (i > 0) {
-    --i;
-    FComponents[i]->Notification(AComponent, operation);
-    if (i > FComponents.size()) i = FComponents.size();
-  }
-}
+// A component that goes has undone its links before anyone hears of it, and one that only moves
+// to another owner keeps them: nothing to do here.
+void TComponent::Notification(TComponent*, TOperation) {}
 
 void TComponent::SetReference(bool enable) {
   if (!FOwner || FName.empty()) return;
@@ -179,10 +162,22 @@ void TComponent::SetReference(bool enable) {
 void TComponent::Insert(TComponent* component) {
   FComponents.push_back(component);
   component->FOwner = this;
+  IndexName(component);
 }
 
 void TComponent::Remove(TComponent* component) {
-  const auto found = std::find(FComponents.begin(), FComponents.end(), component);
+  const auto found = FindFromBack(FComponents, component);
   if (found != FComponents.end()) FComponents.erase(found);
+  UnindexName(component);
   component->FOwner = nullptr;
+}
+
+void TComponent::IndexName(TComponent* component) {
+  if (!component->FName.empty()) FNames.emplace(NameKey(component->FName), component);
+}
+
+void TComponent::UnindexName(TComponent* component) {
+  if (component->FName.empty()) return;
+  const auto found = FNames.find(NameKey(component->FName));
+  if (found != FNames.end() && found->second == component) FNames.erase(found);
 }

@@ -1,15 +1,19 @@
 // Components: named objects that own other components and free them with themselves.
 //
 // The owner frees its components in its destructor, the last inserted first. A component being
-// removed or destroyed is announced with Notification(component, opRemove) to its owner (which
-// passes it on to everything it owns) and to every component that asked for FreeNotification, so a
-// reference to it can be cleared before it dangles.
+// inserted is announced with Notification(component, opInsert) to its new owner; one being removed
+// or destroyed with Notification(component, opRemove) to its owner and to every component that
+// asked for FreeNotification, so a reference to it can be cleared before it dangles. A component
+// that keeps a reference to another, of the same owner or not, asks for FreeNotification: the
+// owner does not pass notices on to all its components, which would make freeing a form of N
+// components cost N * N calls.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "library/classes/persistent.h"
@@ -66,8 +70,12 @@ class TComponent : public TPersistent {
   TComponentState ComponentState() const { return FComponentState; }
   void SetDesigning(bool value, bool setChildren = true);
 
-  // Asks to be told (Notification with opRemove) when `component` is destroyed; mutual.
+  // Asks that `component` be told (Notification with opRemove) when this one is destroyed. The
+  // link is mutual: while it stands, each is told of the other's end. Components of one owner
+  // link like any others.
   void FreeNotification(TComponent* component);
+  // Withdraws what FreeNotification(component) asked. The link goes once neither asks any more,
+  // so two references between the same pair are each dropped on their own.
   void RemoveFreeNotification(TComponent* component);
 
   // The streaming's view of the tree: the controls layer places children in their parents here.
@@ -98,7 +106,20 @@ class TComponent : public TPersistent {
   void SetReference(bool enable);
   void Insert(TComponent* component);
   void Remove(TComponent* component);
+  void IndexName(TComponent* component);
+  void UnindexName(TComponent* component);
+  // One entry a linked peer, in the order made; the peer holds the mirror entry.
+  struct TFreeLink {
+    TComponent* Peer;
+    bool PeerAsked;  // Peer is told of this one's end: FreeNotification(Peer) was called
+    bool ThisAsked;  // this is told of Peer's end: Peer->FreeNotification(this) was called
+  };
+
+  // This end of the link with `component`; null when there is none.
+  TFreeLink* FindLink(TComponent* component);
   void RemoveFreeNotifications();
+  // Drops the link both ways without a notice.
+  void Unlink(TComponent* component);
   void IncludeState(TComponentStateItem item) { FComponentState.Include(item); }
   void ExcludeState(TComponentStateItem item) { FComponentState.Exclude(item); }
 
@@ -106,6 +127,8 @@ class TComponent : public TPersistent {
   std::string FName;
   std::intptr_t FTag = 0;
   std::vector<TComponent*> FComponents;
-  std::vector<TComponent*> FFreeNotifies;
+  // The named ones among FComponents, by upper-cased name: names are unique within an owner.
+  std::unordered_map<std::string, TComponent*> FNames;
+  std::vector<TFreeLink> FFreeNotifies;
   TComponentState FComponentState;
 };

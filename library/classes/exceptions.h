@@ -39,6 +39,10 @@ class EReadError : public EFilerError {
   using EFilerError::EFilerError;
 };
 
+class EWriteError : public EFilerError {
+  using EFilerError::EFilerError;
+};
+
 class EClassNotFound : public EFilerError {
   using EFilerError::EFilerError;
 };

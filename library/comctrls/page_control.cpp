@@ -27,6 +27,7 @@ void TPageControl::MessageMap(TMessageMap<TPageControl>& m) {
   m.Handle(CN_NOTIFY, &TPageControl::CNNotify);
   m.Handle(CM_DIALOGKEY, &TPageControl::CMDialogKey);
   m.Handle(CM_DIALOGCHAR, &TPageControl::CMDialogChar);
+  m.Handle(CM_FONTCHANGED, &TPageControl::CMFontChanged);
 }
 
 TPageControl::TPageControl(TComponent* AOwner) : TWinControl(AOwner) {
@@ -203,12 +204,15 @@ void TPageControl::UpdateTabs() {
 }
 
 void TPageControl::AlignControls(TControl* AControl, TRect& Rect) {
+  // Without a window the tab control's rule for the font gives the same area, so pages placed,
+  // read or written before the control shows are where they will show.
+  RECT display{Rect.Left, Rect.Top, Rect.Right, Rect.Bottom};
   if (HandleAllocated()) {
-    RECT display{Rect.Left, Rect.Top, Rect.Right, Rect.Bottom};
     SendMessage(Handle(), TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&display));
-    Rect =
-        TRect(display.left, display.top, std::max(display.left, display.right), std::max(display.top, display.bottom));
+  } else {
+    display = TabControlDisplayRect(Font()->Handle(), display);
   }
+  Rect = TRect(display.left, display.top, std::max(display.left, display.right), std::max(display.top, display.bottom));
   // Hidden pages too, so that every page has the area it will show in.
   for (TTabSheet* page : FPages) {
     if (page->Align() == alClient) page->SetBoundsRect(Rect);
@@ -241,6 +245,12 @@ void TPageControl::CNNotify(TMessage& Message) {
     ChangeActivePage(PageOfTab(static_cast<int>(SendMessage(Handle(), TCM_GETCURSEL, 0, 0))));
     if (guard.Alive()) Change();
   }
+}
+
+// The tabs' height follows the font, and the pages stay below them.
+void TPageControl::CMFontChanged(TMessage& Message) {
+  Inherited(Message);
+  Realign();
 }
 
 // Ctrl+Tab and Ctrl+Shift+Tab switch pages while the focus is anywhere inside the control.

@@ -69,6 +69,7 @@ class TPageControl : public TWinControl {
   void CNNotify(TMessage& Message);
   void CMDialogKey(TMessage& Message);
   void CMDialogChar(TMessage& Message);
+  void CMFontChanged(TMessage& Message);
 
   std::vector<TTabSheet*> FPages;
   TTabSheet* FActivePage = nullptr;

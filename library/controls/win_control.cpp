@@ -6,6 +6,7 @@
 #include "library/controls/win_control.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "library/classes/class_definition.h"
 #include "library/classes/exceptions.h"
@@ -15,6 +16,18 @@
 #include "library/controls/mouse_capture.h"
 
 KAVRO_IMPLEMENT_CLASS(TWinControl)
+
+namespace {
+
+// Children leave mostly in the reverse order of their coming (a parent frees the last first), so
+// the search starts at the end.
+template <typename T>
+typename std::vector<T*>::iterator FindFromBack(std::vector<T*>& list, const TControl* item) {
+  const auto found = std::find(list.rbegin(), list.rend(), item);
+  return found == list.rend() ? list.end() : std::prev(found.base());
+}
+
+}  // namespace
 
 void TWinControl::MessageMap(TMessageMap<TWinControl>& m) {
   m.Handle(WM_PAINT, &TWinControl::WMPaint);
@@ -111,8 +124,7 @@ void TWinControl::InsertControl(TControl* AControl) {
 }
 
 void TWinControl::RemoveControl(TControl* AControl) {
-  const auto found = std::find(FControls.begin(), FControls.end(), AControl);
-  if (found == FControls.end()) return;
+  if (FindFromBack(FControls, AControl) == FControls.end()) return;
   Perform(CM_CONTROLCHANGE, reinterpret_cast<WPARAM>(AControl), FALSE);
   ForgetCaptureControl(AControl);
   auto* windowed = dynamic_cast<TWinControl*>(AControl);
@@ -122,8 +134,13 @@ void TWinControl::RemoveControl(TControl* AControl) {
   } else if (FHandle) {
     AControl->InvalidateControl(AControl->IsControlVisible(), false);
   }
-  FControls.erase(std::find(FControls.begin(), FControls.end(), AControl));
-  if (windowed) FTabList.erase(std::find(FTabList.begin(), FTabList.end(), windowed));
+  // Found again: the messages above may have changed the lists.
+  const auto found = FindFromBack(FControls, AControl);
+  if (found != FControls.end()) FControls.erase(found);
+  if (windowed) {
+    const auto tab = FindFromBack(FTabList, windowed);
+    if (tab != FTabList.end()) FTabList.erase(tab);
+  }
   AControl->FParent = nullptr;
   if (!IsDestroying()) Realign();
 }

@@ -118,7 +118,7 @@ void TCustomGroupBox::CMCtl3DChanged(TMessage& Message) {
 void TGroupBox::DefineClass(TClassDefinition<TGroupBox>& c) {
   publish::Align(c);
   publish::Caption(c);
-  publish::Color(c, clBtnFace);
+  publish::Color(c);
   publish::Ctl3D(c);
   publish::DragCursor(c);
   publish::DragMode(c);

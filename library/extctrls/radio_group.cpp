@@ -251,7 +251,7 @@ void TCustomRadioGroup::WMSetFocus(TMessage& Message) {
 void TRadioGroup::DefineClass(TClassDefinition<TRadioGroup>& c) {
   publish::Align(c);
   publish::Caption(c);
-  publish::Color(c, clBtnFace);
+  publish::Color(c);
   c.Property("Columns", &TCustomRadioGroup::Columns, &TCustomRadioGroup::SetColumns).Default(1);
   publish::Ctl3D(c);
   publish::DragCursor(c);

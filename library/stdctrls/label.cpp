@@ -81,6 +81,11 @@ void TCustomLabel::Notification(TComponent* AComponent, TOperation Operation) {
   if (Operation == opRemove && AComponent == FFocusControl) FFocusControl = nullptr;
 }
 
+void TCustomLabel::ChangeScale(int M, int D) {
+  TGraphicControl::ChangeScale(M, D);
+  AdjustBounds();
+}
+
 void TCustomLabel::Loaded() {
   TGraphicControl::Loaded();
   AdjustBounds();

@@ -40,6 +40,8 @@ class TCustomLabel : public TGraphicControl {
   virtual void DoDrawText(TRect& Rect, UINT Flags);
   // Sizes the label to its text while AutoSize is on.
   virtual void AdjustBounds();
+  // Scaled bounds, then the size of the text in the scaled font (which may round to the same).
+  void ChangeScale(int M, int D) override;
   void Notification(TComponent* AComponent, TOperation Operation) override;
 
  private:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "library/classes/class_registry.h"
@@ -59,6 +60,46 @@ std::string EnumNames(const TEnumInfo& info) {
 
 }  // namespace
 
+// The components a load created, and which of them are still alive: a Loaded or a failing setter
+// may free some. Linked to each by FreeNotification, so asking costs nothing per component.
+class TCreatedComponents : public TComponent {
+ public:
+  TCreatedComponents() : TComponent(nullptr) {}
+  ~TCreatedComponents() override {
+    // Unlinked without a notice (the components never knew of this list), the newest first,
+    // which is where each link lies.
+    for (auto it = FOrder.rbegin(); it != FOrder.rend(); ++it) {
+      if (FLive.contains(*it)) (*it)->RemoveFreeNotification(this);
+    }
+  }
+
+  void Add(TComponent* component) {
+    FOrder.push_back(component);
+    FLive.insert(component);
+    component->FreeNotification(this);
+  }
+  // Calls `action` on each one still alive, in creation order or the reverse; what `action` frees
+  // is skipped.
+  template <typename F>
+  void ForEachAlive(bool reverse, F action) const {
+    const std::size_t count = FOrder.size();
+    for (std::size_t i = 0; i < count; ++i) {
+      TComponent* component = FOrder[reverse ? count - 1 - i : i];
+      if (FLive.contains(component)) action(component);
+    }
+  }
+
+ protected:
+  void Notification(TComponent* AComponent, TOperation operation) override {
+    TComponent::Notification(AComponent, operation);
+    if (operation == opRemove) FLive.erase(AComponent);
+  }
+
+ private:
+  std::vector<TComponent*> FOrder;
+  std::unordered_set<TComponent*> FLive;
+};
+
 // A friend of TComponent: it sets and clears the loading states.
 class TFormLoader {
  public:
@@ -70,11 +111,11 @@ class TFormLoader {
     try {
       ReadRoot(tree);
       ResolveFixups();
-      for (TComponent* component : FCreated) component->ExcludeState(csReading);
+      FCreated.ForEachAlive(false, [](TComponent* component) { component->ExcludeState(csReading); });
       FRoot->ExcludeState(csReading);
-      for (TComponent* component : FCreated) {
-        if (IsOwnedByRoot(component)) component->Loaded();
-      }
+      FCreated.ForEachAlive(false, [this](TComponent* component) {
+        if (component->Owner() == FRoot) component->Loaded();
+      });
       FRoot->Loaded();
     } catch (...) {
       FreeCreated();
@@ -117,7 +158,7 @@ class TFormLoader {
       }
     }
     TComponent* component = componentClass->Create(FRoot);
-    FCreated.push_back(component);
+    FCreated.Add(component);
     component->IncludeState(csLoading);
     component->IncludeState(csReading);
     SetComponentName(component, node);
@@ -343,25 +384,17 @@ class TFormLoader {
     }
   }
 
-  bool IsOwnedByRoot(const TComponent* component) const {
-    for (int i = 0; i < FRoot->ComponentCount(); ++i) {
-      if (FRoot->Components(i) == component) return true;
-    }
-    return false;
-  }
-
   void FreeCreated() {
     // The last created first: children before the objects that hold them.
-    for (auto it = FCreated.rbegin(); it != FCreated.rend(); ++it) {
-      if (IsOwnedByRoot(*it)) delete *it;
-    }
-    FCreated.clear();
+    FCreated.ForEachAlive(true, [this](TComponent* component) {
+      if (component->Owner() == FRoot) delete component;
+    });
     FRoot->ExcludeState(csReading);
     FRoot->ExcludeState(csLoading);
   }
 
   TComponent* FRoot;
-  std::vector<TComponent*> FCreated;
+  TCreatedComponents FCreated;
   std::vector<TFixup> FFixups;
 };
 

@@ -6,8 +6,11 @@
 
 #include "library/classes/component.h"
 #include "library/classes/enum_info.h"
+#include "library/classes/exceptions.h"
+#include "library/classes/format.h"
 #include "library/classes/integer_idents.h"
 #include "library/classes/meta_class.h"
+#include "library/streaming/form_parser.h"
 #include "library/streaming/form_text.h"
 
 // A friend of TComponent: it marks components with csWriting while they are written.
@@ -22,15 +25,28 @@ class TFormWriter {
 
  private:
   void Line(int indent, std::string_view text) {
+    if (FOut.size() + static_cast<std::size_t>(indent) + text.size() + 1 > kMaxFormTextSize) {
+      throw EWriteError(Format("The form description of %s would be longer than %d bytes, the most that can be read",
+                               {FRoot->Name().empty() ? FRoot->ClassName() : FRoot->Name(), kMaxFormTextSize}));
+    }
     FOut.append(static_cast<std::size_t>(indent), ' ');
     FOut += text;
     FOut += '\n';
   }
 
+  // csWriting for as long as the component is being written, also when the writing fails.
+  struct TWritingScope {
+    explicit TWritingScope(TComponent* component) : Component(component) { Component->IncludeState(csWriting); }
+    ~TWritingScope() { Component->ExcludeState(csWriting); }
+    TWritingScope(const TWritingScope&) = delete;
+    TWritingScope& operator=(const TWritingScope&) = delete;
+    TComponent* Component;
+  };
+
   void WriteComponent(TComponent* component, int indent) {
     // A GetChildren that lists an ancestor again would never end.
     if (!FWritten.insert(component).second) return;
-    component->IncludeState(csWriting);
+    const TWritingScope writing(component);
     std::string header = "object ";
     if (!component->Name().empty()) header += component->Name() + ": ";
     header += component->ClassName();
@@ -39,7 +55,6 @@ class TFormWriter {
     WriteProperties(component, "", indent + 2, path);
     component->GetChildren([&](TComponent* child) { WriteComponent(child, indent + 2); }, FRoot);
     Line(indent, "end");
-    component->ExcludeState(csWriting);
   }
 
   void WriteProperties(TObject* instance, const std::string& prefix, int indent, std::vector<TObject*>& path) {

@@ -6,6 +6,9 @@
 // name of the root's published method, references by component name. The children follow, as
 // GetChildren(proc, root) lists them, two spaces further in. Reading the text back into a fresh
 // root gives the same values.
+//
+// A text that would pass kMaxFormTextSize, the most the reader takes, is not made: the writer
+// raises EWriteError, so nothing is saved that cannot be loaded again.
 #pragma once
 
 #include <string>

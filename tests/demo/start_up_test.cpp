@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "library/streaming/form_resources.h"
+#include "library/streaming/form_writer.h"
 #include "platform/controls/edit/edit.h"
 #include "tests/demo/demo_fixture.h"
 
@@ -109,6 +111,18 @@ TEST_F(DemoTest, BothPagesRefuseTypingAndScroll) {
     EXPECT_GT(FirstVisibleLine(memo), 0);
     EXPECT_EQ(memo->Text(), text);
   }
+}
+
+// The radio group's own colour (clBtnFace, not following its parent's) is written out again.
+TEST_F(DemoTest, TheColourFormWritesItsRadioGroupAsItsDescriptionHasIt) {
+  const auto block = [](const std::string& text) {
+    const std::size_t start = text.find("    object rgColor: TRadioGroup\n");
+    const std::size_t end = text.find("\n    end\n", start);
+    return start == std::string::npos || end == std::string::npos ? std::string() : text.substr(start, end - start);
+  };
+  const std::string stored(FindFormResource("TfrmDropEdit").value_or(""));
+  ASSERT_NE(block(stored), "");
+  EXPECT_EQ(block(WriteComponentToText(colours)), block(stored));
 }
 
 }  // namespace

@@ -113,6 +113,17 @@ backend::Image HeadlessTest::CaptureScreen() {
   return Headless().Capture();
 }
 
+backend::Image HeadlessTest::CaptureWindow(HWND hwnd) {
+  RECT r;
+  GetWindowRect(hwnd, &r);
+  const backend::Image screen = CaptureScreen();
+  backend::Image image(r.right - r.left, r.bottom - r.top);
+  for (int y = 0; y < image.height; ++y) {
+    for (int x = 0; x < image.width; ++x) image.Set(x, y, screen.At(r.left + x, r.top + y));
+  }
+  return image;
+}
+
 std::uint32_t HeadlessTest::ScreenPixel(int x, int y) {
   return CaptureScreen().At(x, y);
 }

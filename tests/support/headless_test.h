@@ -44,6 +44,8 @@ class HeadlessTest : public ::testing::Test {
   void Type(const std::string& utf8);
 
   backend::Image CaptureScreen();
+  // The pixels of a window's whole rectangle, as the screen shows them.
+  backend::Image CaptureWindow(HWND hwnd);
   std::uint32_t ScreenPixel(int x, int y);
 
   // Advances the virtual clock in steps of at most 10 ms, running `pump` first and after each

@@ -170,7 +170,7 @@ LRESULT OnFocusChange(HWND hwnd, ButtonState& s, bool gained) {
 }
 
 LRESULT Dispatch(HWND hwnd, ButtonState* s, UINT msg, WPARAM wParam, LPARAM lParam) {
-  const UINT kind = KindOf(hwnd);
+  const UINT kind = s->kind;
   const bool groupBox = kind == BS_GROUPBOX;
   switch (msg) {
     case WM_PAINT:
@@ -247,6 +247,11 @@ LRESULT Dispatch(HWND hwnd, ButtonState* s, UINT msg, WPARAM wParam, LPARAM lPar
       return result;
     }
     case WM_STYLECHANGED:
+      if (wParam == static_cast<WPARAM>(GWL_STYLE)) {
+        s->kind = reinterpret_cast<const STYLESTRUCT*>(lParam)->styleNew & BS_TYPEMASK;
+      }
+      InvalidateRect(hwnd, nullptr, TRUE);
+      return 0;
     case WM_SYSCOLORCHANGE:
       InvalidateRect(hwnd, nullptr, TRUE);
       return 0;
@@ -257,7 +262,7 @@ LRESULT Dispatch(HWND hwnd, ButtonState* s, UINT msg, WPARAM wParam, LPARAM lPar
 
 LRESULT ButtonProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   if (msg == WM_NCCREATE) {
-    kState.Attach(hwnd, std::make_unique<ButtonState>());
+    kState.Attach(hwnd, std::make_unique<ButtonState>()).kind = KindOf(hwnd);
     return DefWindowProc(hwnd, msg, wParam, lParam);
   }
   return kState.Route(hwnd, msg, wParam, lParam,

@@ -13,6 +13,7 @@ struct ButtonState {
   bool spaceDown = false;      // Space went down on us and has not come up
   HFONT font = nullptr;        // null: the system font
   UINT pendingDrawAction = 0;  // owner draw: what changed since the last paint (ODA_*)
+  DWORD kind = 0;              // the style's BS_TYPEMASK part, kept from WM_STYLECHANGED
 };
 
 ButtonState* StateOf(HWND hwnd);

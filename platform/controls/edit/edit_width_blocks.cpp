@@ -23,12 +23,8 @@ void WidthBlocks::Cut(std::size_t start, std::size_t end, const EditText& text, 
   }
 }
 
-void WidthBlocks::Build(const EditText& text, const GapBuffer<int>& widths) {
-  std::vector<Block> blocks;
-  Cut(0, text.Length(), text, widths, blocks);
-  std::size_t start = 0;
-  std::int64_t sum = 0;
-  std::size_t unsummable = 0;
+void WidthBlocks::Stack(std::vector<Block>& blocks, std::size_t& start, std::int64_t& sum,
+                        std::size_t& unsummable) {
   for (Block& b : blocks) {
     b.start = start;
     b.sumBefore = sum;
@@ -37,6 +33,15 @@ void WidthBlocks::Build(const EditText& text, const GapBuffer<int>& widths) {
     sum += b.sum;
     unsummable += b.unsummable;
   }
+}
+
+void WidthBlocks::Build(const EditText& text, const GapBuffer<int>& widths) {
+  std::vector<Block> blocks;
+  Cut(0, text.Length(), text, widths, blocks);
+  std::size_t start = 0;
+  std::int64_t sum = 0;
+  std::size_t unsummable = 0;
+  Stack(blocks, start, sum, unsummable);
   GapBuffer<Block> built;
   built.Assign(blocks.data(), blocks.size(), blocks.size() / 8 + 8);
   blocks_.Swap(built);
@@ -117,14 +122,7 @@ void WidthBlocks::Splice(std::size_t first, std::size_t last, std::vector<Block>
   const std::size_t oldEnd = Start(last);
   const std::int64_t oldSumEnd = SumBefore(last);
   const std::size_t oldUnsummableEnd = UnsummableBefore(last);
-  for (Block& b : fresh) {
-    b.start = start;
-    b.sumBefore = sum;
-    b.unsummableBefore = unsummable;
-    start += b.count;
-    sum += b.sum;
-    unsummable += b.unsummable;
-  }
+  Stack(fresh, start, sum, unsummable);
   blocks_.Replace(first, last - first, fresh.data(), fresh.size());
   shiftStart_ += start - oldEnd;
   shiftSum_ += sum - oldSumEnd;

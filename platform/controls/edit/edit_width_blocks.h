@@ -51,6 +51,9 @@ class WidthBlocks {
     std::size_t unsummableBefore = 0;
   };
 
+  // Sets what precedes each of `blocks`, from `start`, `sum` and `unsummable` on, and advances
+  // the three past the blocks.
+  static void Stack(std::vector<Block>& blocks, std::size_t& start, std::int64_t& sum, std::size_t& unsummable);
   // Blocks of [start, end), as even as the block size allows, without what precedes them.
   static void Cut(std::size_t start, std::size_t end, const EditText& text, const GapBuffer<int>& widths,
                   std::vector<Block>& out);

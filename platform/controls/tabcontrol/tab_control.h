@@ -67,3 +67,8 @@ inline constexpr UINT TCN_SELCHANGING = TCN_FIRST - 2;  // a non-zero answer kee
 
 // Registers the window class "SysTabControl32" (once; later calls do nothing).
 void RegisterTabControlClass();
+
+// The display rectangle that TCM_ADJUSTRECT (wParam FALSE) gives for a tab control whose window
+// rectangle is `window` and whose font is `font` (null: the system font), for a caller that has no
+// window yet; never narrower or lower than empty.
+RECT TabControlDisplayRect(HFONT font, RECT window);

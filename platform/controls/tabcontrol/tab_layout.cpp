@@ -11,6 +11,15 @@ constexpr int kFirstTabLeft = kSelectedGrowth;  // room for the selected first t
 constexpr int kTabHeightOverText = 7;
 constexpr int kPageInset = 4;  // the 2-px border and a 2-px margin around the display rectangle
 
+// Selects the control's font into `dc` and returns the height of a tab in it.
+HGDIOBJ SelectTabFont(HDC dc, HFONT font, int& tabHeight) {
+  HGDIOBJ oldFont = SelectObject(dc, font != nullptr ? font : static_cast<HFONT>(GetStockObject(SYSTEM_FONT)));
+  TEXTMETRIC tm;
+  GetTextMetrics(dc, &tm);
+  tabHeight = tm.tmHeight + kTabHeightOverText;
+  return oldFont;
+}
+
 }  // namespace
 
 void InvalidateLayout(HWND hwnd, TabState& s) {
@@ -22,10 +31,7 @@ void EnsureLayout(HWND hwnd, TabState& s) {
   if (s.layoutValid) return;
   HDC dc = GetDC(hwnd);
   if (dc == nullptr) return;
-  HGDIOBJ oldFont = SelectObject(dc, s.font != nullptr ? s.font : static_cast<HFONT>(GetStockObject(SYSTEM_FONT)));
-  TEXTMETRIC tm;
-  GetTextMetrics(dc, &tm);
-  s.tabHeight = tm.tmHeight + kTabHeightOverText;
+  HGDIOBJ oldFont = SelectTabFont(dc, s.font, s.tabHeight);
   int x = kFirstTabLeft;
   for (TabItem& item : s.items) {
     RECT measured{0, 0, 0, 0};
@@ -95,3 +101,16 @@ void AdjustRect(const TabState& s, bool toWindow, RECT* rect) {
 }
 
 }  // namespace tabcontrol
+
+RECT TabControlDisplayRect(HFONT font, RECT window) {
+  tabcontrol::TabState s;
+  HDC dc = GetDC(nullptr);
+  if (dc != nullptr) {
+    SelectObject(dc, tabcontrol::SelectTabFont(dc, font, s.tabHeight));
+    ReleaseDC(nullptr, dc);
+  }
+  tabcontrol::AdjustRect(s, false, &window);
+  window.right = std::max(window.left, window.right);
+  window.bottom = std::max(window.top, window.bottom);
+  return window;
+}

@@ -96,15 +96,34 @@ TEST(ComponentOwnershipTest, InsertComponentTakesOverFromThePreviousOwner) {
   EXPECT_EQ(c->Owner(), &second);
 }
 
-TEST(ComponentNotificationTest, OwnerTellsItsComponentsOfInsertAndRemove) {
-  TComponent owner(nullptr);
+TEST(ComponentNotificationTest, OwnerHearsOfInsertAndRemoveAndSiblingsOnlyWhenLinked) {
+  TWatcher owner(nullptr);
   auto* watcher = new TWatcher(&owner);
   watcher->SetName("Watcher");
   auto* other = new TComponent(&owner);
   other->SetName("Other");
+  auto* linked = new TComponent(&owner);
+  linked->SetName("Linked");
+  watcher->SetPeer(linked);
   delete other;
-  // Its own insertion happens while it is still being constructed, so it hears only of the other.
-  EXPECT_EQ(watcher->Log, (std::vector<std::string>{"insert ", "remove Other"}));
+  delete linked;
+  EXPECT_EQ(owner.Log, (std::vector<std::string>{"insert ", "insert ", "insert ", "remove Other", "remove Linked"}));
+  // A sibling hears of what it asked to hear of, not of every insertion and removal in its owner.
+  EXPECT_EQ(watcher->Log, (std::vector<std::string>{"remove Linked"}));
+}
+
+TEST(ComponentNotificationTest, TwoReferencesBetweenOnePairAreDroppedEachOnItsOwn) {
+  // Each keeps a reference to the other, as a control and its popup menu do while it pops up.
+  TComponent owner(nullptr);
+  auto* first = new TWatcher(&owner);
+  auto* second = new TWatcher(&owner);
+  second->SetName("Second");
+  first->SetPeer(second);
+  second->SetPeer(first);
+  second->SetPeer(nullptr);
+  delete second;
+  EXPECT_EQ(first->Peer(), nullptr) << "the first one's reference still had its link";
+  EXPECT_EQ(first->Log, (std::vector<std::string>{"remove Second"}));
 }
 
 TEST(ComponentNotificationTest, ReferenceAcrossOwnersClearedWhenTheTargetDies) {

@@ -6,9 +6,29 @@
 #include <string>
 #include <vector>
 
+#include "library/classes/class_definition.h"
 #include "library/classes/class_registry.h"
 #include "library/classes/exceptions.h"
 #include "tests/library/streaming/test_components.h"
+
+namespace {
+
+// Frees the component of its owner named in its Hint when loaded, then fails when its Caption asks.
+class TLoadedFreer : public TTestControl {
+  KAVRO_CLASS(TLoadedFreer, TTestControl)
+
+ public:
+  using TTestControl::TTestControl;
+  void Loaded() override {
+    TTestControl::Loaded();
+    delete Owner()->FindComponent(Hint);
+    if (Caption() == "fail") throw EComponentError("refused");
+  }
+};
+
+}  // namespace
+
+KAVRO_IMPLEMENT_CLASS(TLoadedFreer)
 
 namespace {
 
@@ -17,7 +37,7 @@ class FormLoaderTest : public ::testing::Test {
   void SetUp() override {
     RegisterTestColors();
     RegisterClasses({TTestControl::StaticClass(), TPickyControl::StaticClass(), TComponent::StaticClass(),
-                     TStringList::StaticClass()});
+                     TStringList::StaticClass(), TLoadedFreer::StaticClass()});
     TestLog().clear();
   }
   void TearDown() override { EXPECT_EQ(LiveTestControls(), 0) << "a control outlived its form"; }
@@ -207,6 +227,42 @@ TEST_F(FormLoaderTest, EveryPrefixOfADescriptionLoadsOrFailsCleanly) {
       ASSERT_EQ(form.ComponentCount(), 0) << length;
       ASSERT_EQ(form.Panel1, nullptr) << length;
     }
+  }
+}
+
+// A component freed by another's Loaded gets no Loaded of its own, and a load failing after that
+// frees the rest once.
+TEST_F(FormLoaderTest, ComponentsFreedWhileLoadingAreLeftAlone) {
+  for (const char* caption : {"ok", "fail"}) {
+    SCOPED_TRACE(caption);
+    TestLog().clear();
+    TTestForm form(nullptr);
+    const std::string text = std::string(
+                                 "object Form1: TTestForm\n"
+                                 "  object Freer: TLoadedFreer\n"
+                                 "    Hint = 'Victim'\n"
+                                 "    Caption = '") +
+                             caption +
+                             "'\n"
+                             "  end\n"
+                             "  object Victim: TTestControl\n"
+                             "  end\n"
+                             "  object Other: TTestControl\n"
+                             "  end\n"
+                             "end\n";
+    const bool fails = std::string(caption) == "fail";
+    std::string error = "no error";
+    try {
+      ReadComponentFromText(&form, text);
+    } catch (const Exception& e) {
+      error = e.Message();
+    }
+    EXPECT_EQ(error, fails ? "refused" : "no error");
+    const std::vector<std::string> loaded =
+        fails ? std::vector<std::string>{"Freer.Caption while loading", "Loaded Freer"}
+              : std::vector<std::string>{"Freer.Caption while loading", "Loaded Freer", "Loaded Other", "Loaded Form1"};
+    EXPECT_EQ(TestLog(), loaded);
+    EXPECT_EQ(form.ComponentCount(), fails ? 0 : 2);
   }
 }
 

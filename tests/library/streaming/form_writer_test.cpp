@@ -5,7 +5,9 @@
 using namespace std::string_literals;
 
 #include "library/classes/class_registry.h"
+#include "library/classes/exceptions.h"
 #include "library/streaming/form_loader.h"
+#include "library/streaming/form_parser.h"
 #include "library/streaming/form_writer.h"
 #include "tests/library/streaming/test_components.h"
 
@@ -165,6 +167,42 @@ TEST_F(FormWriterTest, ReadingWhatWasWrittenGivesTheSameValues) {
   EXPECT_EQ(copy.Edit1->FocusControl(), copiedLabel);
   EXPECT_EQ(copiedLabel->FocusControl(), copy.Edit1);
   EXPECT_EQ(copiedLabel->OnClick(), TNotifyEvent(&copy, &TTestForm::OtherClick));
+}
+
+// The writer takes what the reader takes: a text of the reader's limit is written and read back,
+// one byte more is refused, and the components are left as they were.
+TEST_F(FormWriterTest, ATextPastTheReadersLimitIsRefused) {
+  const std::string frame =
+      "object Form1: TTestForm\n"
+      "  object Edit1: TTestControl\n"
+      "    Caption = ''\n"
+      "  end\n"
+      "end\n";
+  for (const std::size_t extra : {std::size_t{0}, std::size_t{1}}) {
+    SCOPED_TRACE(extra);
+    TTestForm form(nullptr);
+    form.SetName("Form1");
+    auto* edit = new TTestControl(&form);
+    edit->SetName("Edit1");
+    edit->SetCaption(std::string(kMaxFormTextSize - frame.size() + extra, 'x'));
+    if (extra == 0) {
+      const std::string text = WriteComponentToText(&form);
+      EXPECT_EQ(text.size(), kMaxFormTextSize);
+      TTestForm copy(nullptr);
+      ReadComponentFromText(&copy, text);
+      EXPECT_EQ(dynamic_cast<TTestControl*>(copy.FindComponent("Edit1"))->Caption(), edit->Caption());
+      continue;
+    }
+    try {
+      WriteComponentToText(&form);
+      ADD_FAILURE() << "a text of " << kMaxFormTextSize + 1 << " bytes was written";
+    } catch (const EWriteError& e) {
+      EXPECT_EQ(e.Message(),
+                "The form description of Form1 would be longer than 67108864 bytes, the most that can be read");
+    }
+    EXPECT_FALSE(form.ComponentState().Contains(csWriting));
+    EXPECT_FALSE(edit->ComponentState().Contains(csWriting));
+  }
 }
 
 }  // namespace

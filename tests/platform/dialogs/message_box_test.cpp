@@ -52,16 +52,6 @@ class MessageBoxTest : public HeadlessTest {
     GetWindowRect(button, &r);
     return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
   }
-  backend::Image CaptureWindow(HWND hwnd) {
-    RECT r;
-    GetWindowRect(hwnd, &r);
-    const backend::Image screen = CaptureScreen();
-    backend::Image image(r.right - r.left, r.bottom - r.top);
-    for (int y = 0; y < image.height; ++y) {
-      for (int x = 0; x < image.width; ++x) image.Set(x, y, screen.At(r.left + x, r.top + y));
-    }
-    return image;
-  }
 };
 
 TEST_F(MessageBoxTest, EnterPressesTheDefaultButtonAndTheIconBeeps) {

@@ -22,17 +22,6 @@ class ListBoxScrollTest : public ListBoxTest {
     Send(LB_SETCURSEL, 3);
     Pump();
   }
-
-  backend::Image ListPixels() {
-    RECT r;
-    GetWindowRect(list_, &r);
-    const backend::Image screen = CaptureScreen();
-    backend::Image out(r.right - r.left, r.bottom - r.top);
-    for (int y = 0; y < out.height; ++y) {
-      for (int x = 0; x < out.width; ++x) out.Set(x, y, screen.At(r.left + x, r.top + y));
-    }
-    return out;
-  }
 };
 
 TEST_F(ListBoxScrollTest, ScrolledRowsLookAsAFullRepaintDrawsThem) {
@@ -52,11 +41,11 @@ TEST_F(ListBoxScrollTest, ScrolledRowsLookAsAFullRepaintDrawsThem) {
     UpdateWindow(list_);
     Pump();
     EXPECT_LE(static_cast<int>(draws_.size()), step.drawnAtMost);
-    const backend::Image scrolled = ListPixels();
+    const backend::Image scrolled = CaptureWindow(list_);
     InvalidateRect(list_, nullptr, TRUE);
     UpdateWindow(list_);
     Pump();
-    EXPECT_TRUE(scrolled == ListPixels()) << "top index " << Send(LB_GETTOPINDEX);
+    EXPECT_TRUE(scrolled == CaptureWindow(list_)) << "top index " << Send(LB_GETTOPINDEX);
   }
 }
 

@@ -309,6 +309,24 @@ TEST_F(TabControlTest, AdjustRectRoundTripsBetweenWindowAndDisplay) {
   EXPECT_EQ(back, client);
 }
 
+// What a page control without a window yet asks for: the same area the window would report.
+TEST_F(TabControlTest, TheDisplayRectWithoutAWindowIsTheWindowsOwn) {
+  InsertThree();
+  RECT client;
+  GetClientRect(tabs_, &client);
+  HFONT big = CreateFont(-24, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, "Arial");
+  for (HFONT font : {static_cast<HFONT>(nullptr), big}) {
+    SendMessage(tabs_, WM_SETFONT, reinterpret_cast<WPARAM>(font), 0);
+    RECT display = client;
+    SendMessage(tabs_, TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&display));
+    EXPECT_EQ(TabControlDisplayRect(font, client), display) << (font ? "a big font" : "the system font");
+  }
+  SendMessage(tabs_, WM_SETFONT, 0, 0);
+  DeleteObject(big);
+  const RECT tiny = TabControlDisplayRect(nullptr, RECT{0, 0, 6, 6});
+  EXPECT_TRUE(tiny.right >= tiny.left && tiny.bottom >= tiny.top) << "never less than empty";
+}
+
 TEST_F(TabControlTest, FocusNeverKeepsTheFocusWhereItWas) {
   HWND never = MakeTabs(TCS_FOCUSNEVER);
   SetWindowPos(never, nullptr, 10, 220, 400, 60, SWP_NOZORDER);
