@@ -6,20 +6,11 @@
 
 #include "components/kavro_tools/kavro_tools.h"
 #include "library/classes/class_definition.h"
-#include "library/classes/class_registry.h"
 #include "library/comctrls/comctrls_classes.h"
 #include "library/extctrls/extctrls_classes.h"
 #include "library/forms/application.h"
-#include "library/menus/menu_item.h"
-#include "library/menus/popup_menu.h"
-#include "library/stdctrls/button.h"
-#include "library/stdctrls/check_box.h"
-#include "library/stdctrls/combo_box.h"
-#include "library/stdctrls/edit.h"
-#include "library/stdctrls/label.h"
-#include "library/stdctrls/list_box.h"
-#include "library/stdctrls/memo.h"
-#include "library/stdctrls/radio_button.h"
+#include "library/menus/menus_classes.h"
+#include "library/stdctrls/stdctrls_classes.h"
 #include "platform/backend/headless/headless_backend.h"
 #include "platform/core/system/platform_extensions.h"
 #include "platform/platform.h"
@@ -44,10 +35,8 @@ void StartFuzzPlatform() {
     RegisterExtCtrlsClasses();
     RegisterComCtrlsClasses();
     RegisterKavroToolsClasses();
-    RegisterClasses({TLabel::StaticClass(), TEdit::StaticClass(), TCheckBox::StaticClass(),
-                     TRadioButton::StaticClass(), TComboBox::StaticClass(), TMemo::StaticClass(),
-                     TButton::StaticClass(), TListBox::StaticClass(), TPopupMenu::StaticClass(),
-                     TMenuItem::StaticClass()});
+    RegisterStdCtrlsClasses();
+    RegisterMenusClasses();
     return true;
   }();
   (void)started;
