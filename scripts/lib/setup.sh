@@ -9,6 +9,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra
   xvfb openbox xdotool x11-utils x11-apps
+  clang libclang-rt-14-dev
 )
 
 install_missing_packages() {

@@ -15,6 +15,7 @@
 #include "library/forms/custom_form.h"
 #include "platform/backend/headless/headless_backend.h"
 #include "platform/backend/headless/png_io.h"
+#include "platform/core/system/platform_init.h"
 #include "platform/platform.h"
 #include "tools/player/first_frame_signal.h"
 #include "tools/player/player_session.h"
@@ -73,6 +74,31 @@ int WriteScreenshot(const backend::HeadlessBackend& headless, const std::string&
   return 0;
 }
 
+[[noreturn]] void EndStrictRun(const std::string& why) {
+  std::fprintf(stderr, "strict run: %s\n", why.c_str());
+  std::fflush(nullptr);
+  std::_Exit(1);
+}
+
+// A strict run's end: the program is to have let go of every window, hook and timer it made.
+void CheckNothingLeftBehind() {
+  const platform::LiveObjects live = platform::CountLiveObjects();
+  if (live.windows == 0 && live.hooks == 0 && live.timers == 0) return;
+  EndStrictRun("left behind at the end: " + std::to_string(live.windows) + " windows" +
+               (live.windows > 0 ? " (" + live.windowClasses + ")" : "") + ", " + std::to_string(live.hooks) +
+               " hooks, " + std::to_string(live.timers) + " timers");
+}
+
+struct HeadlessRun;
+HeadlessRun* g_run = nullptr;
+
+// In a strict run, an exception that reaches the application ends the run instead of showing
+// its message box.
+class TStrictExceptionWatch : public TObject {
+ public:
+  void ExceptionReachedApplication(TObject* Sender, const std::exception& E);
+};
+
 // One run, from the program's first wait for input to WM_QUIT with the result.
 struct HeadlessRun {
   backend::HeadlessBackend* headless = nullptr;
@@ -82,6 +108,8 @@ struct HeadlessRun {
   std::unique_ptr<PlayerSession> session;
   std::optional<int> result;  // once the script ended and the screenshot was written
   bool unreadable = false;    // the script could not be read
+  bool shutdownChecked = false;
+  TStrictExceptionWatch exceptionWatch;
 
   // The idle handler: the settling time, then the script's turns.
   bool Turn() {
@@ -117,6 +145,9 @@ struct HeadlessRun {
       if (!text) return false;
       script = std::move(*text);
     }
+    if (options.strict && Application != nullptr) {
+      Application->SetOnException(TExceptionEvent(&exceptionWatch, &TStrictExceptionWatch::ExceptionReachedApplication));
+    }
     PlayerOptions playerOptions;
     playerOptions.outputDir = options.outDir;
     session = std::make_unique<PlayerSession>(
@@ -129,8 +160,13 @@ struct HeadlessRun {
     return true;
   }
 
-  // At exit: a program whose loops ended before the script did has not been played through.
+  // At exit: a program whose loops ended before the script did has not been played through. A
+  // strict run that never shut the platform down is checked for what it holds here instead.
   void CheckEnded() {
+    if (options.strict && !shutdownChecked) {
+      shutdownChecked = true;
+      CheckNothingLeftBehind();
+    }
     if (session != nullptr) {
       if (session->Ended()) return;
       session->ProgramEnded();
@@ -144,8 +180,11 @@ struct HeadlessRun {
   }
 };
 
-// Lives to the end of the program, for the check at exit.
-HeadlessRun* g_run = nullptr;
+void TStrictExceptionWatch::ExceptionReachedApplication(TObject*, const std::exception& E) {
+  const int line = g_run->session != nullptr ? g_run->session->LastLine() : 0;
+  EndStrictRun("an exception reached the application" + (line > 0 ? " at line " + std::to_string(line) : "") + ": " +
+               E.what());
+}
 
 }  // namespace
 
@@ -153,7 +192,13 @@ void StartHeadlessRun(const PlayerRunOptions& options) {
   auto owned = std::make_unique<backend::HeadlessBackend>();
   backend::HeadlessBackend* headless = owned.get();
   platform::SetBackend(std::move(owned));
-  g_run = new HeadlessRun{headless, options};
+  g_run = new HeadlessRun{headless, options};  // lives to the end of the program, for the check at exit
   headless->SetIdleHandler([] { return g_run->Turn(); });
+  if (options.strict) {
+    platform::SetShutdownCheck([] {
+      g_run->shutdownChecked = true;
+      CheckNothingLeftBehind();
+    });
+  }
   std::atexit([] { g_run->CheckEnded(); });
 }

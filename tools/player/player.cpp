@@ -145,9 +145,9 @@ class PlayerScript::Impl {
     if (words.size() < least || words.size() > most) throw ScriptError(std::string("usage: ") + usage);
   }
 
-  // Screen coordinates from the words after the command: "X Y" or "NAME" (its centre) or,
-  // when `offsets` allows, "NAME DX DY" from its top-left.
-  TPoint Where(const std::vector<std::string>& words, std::size_t& next, bool offsets) {
+  // Screen coordinates from the words after the command: "X Y" or "NAME" (its centre) or
+  // "NAME DX DY" from its top-left.
+  TPoint Where(const std::vector<std::string>& words, std::size_t& next) {
     const std::string& first = words[next];
     const bool numeric = !first.empty() && (std::isdigit(static_cast<unsigned char>(first[0])) || first[0] == '-');
     if (numeric) {
@@ -158,7 +158,7 @@ class PlayerScript::Impl {
     }
     const TRect r = Target(first);
     ++next;
-    if (offsets && words.size() - next >= 2) {
+    if (words.size() - next >= 2) {
       const TPoint p{r.Left + ParseCoordinate(words[next], "DX"), r.Top + ParseCoordinate(words[next + 1], "DY")};
       next += 2;
       return p;
@@ -197,9 +197,9 @@ class PlayerScript::Impl {
   PlayerTurn Execute(const std::string& line, const std::vector<std::string>& words) {
     const std::string& command = words[0];
     if (command == "move" || command == "press" || command == "release" || command == "click") {
-      Arity(words, 2, 5, "move|press|release|click X Y [button] or NAME");
+      Arity(words, 2, 5, "move|press|release|click X Y [button] or NAME [DX DY]");
       std::size_t next = 1;
-      const TPoint p = Where(words, next, command == "click");
+      const TPoint p = Where(words, next);
       if (command == "move") {
         if (next != words.size()) throw ScriptError("unexpected \"" + words[next] + "\"");
         FHeadless.InjectMouseMove(p.X, p.Y);

@@ -8,6 +8,9 @@ std::optional<PlayerRunOptions> ParsePlayerCommandLine(const std::vector<std::st
     std::string* value = arg == "--png" ? &o.png : arg == "--play" ? &o.script : arg == "--out" ? &o.outDir : nullptr;
     if (arg == "--headless") {
       o.headless = true;
+    } else if (arg == "--strict") {
+      o.strict = true;
+      needsHeadless = true;
     } else if (value != nullptr) {
       if (i + 1 == args.size() || args[i + 1].empty()) {
         if (error) *error = arg + " needs a value";
@@ -18,12 +21,12 @@ std::optional<PlayerRunOptions> ParsePlayerCommandLine(const std::vector<std::st
     }
   }
   if (needsHeadless && !o.headless) {
-    if (error) *error = "--png, --play and --out need --headless";
+    if (error) *error = "--png, --play, --out and --strict need --headless";
     return std::nullopt;
   }
   return o;
 }
 
 std::string PlayerUsage(const std::string& program) {
-  return "usage: " + program + " [--headless [--png FILE] [--play SCRIPT [--out DIR]]]";
+  return "usage: " + program + " [--headless [--png FILE] [--play SCRIPT [--out DIR]] [--strict]]";
 }

@@ -4,6 +4,8 @@
 //   --headless                 run on the in-memory screen: settle, then end
 //   --png FILE                 then write the main window (the screen without one) to FILE
 //   --play SCRIPT [--out DIR]  first play the input script; its screenshots go to DIR
+//   --strict                   fail on an exception that reaches the application, and on windows,
+//                              hooks or timers the program still holds when it shuts the platform down
 #pragma once
 
 #include <optional>
@@ -15,6 +17,7 @@ struct PlayerRunOptions {
   std::string png;
   std::string script;
   std::string outDir = ".";
+  bool strict = false;
 };
 
 // The options, or nothing with `error` set when they are used wrongly.

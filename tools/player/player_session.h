@@ -28,6 +28,7 @@ class PlayerSession {
   // Whether the end had to close modal loops with WM_QUIT.
   bool Unwound() const { return FUnwinding; }
   int Status() const { return FScript->Status(); }
+  int LastLine() const { return FScript->LastLine(); }
   // The program's loops ended by themselves: an error unless the script had ended too.
   void ProgramEnded();
 

@@ -21,7 +21,7 @@ constexpr controls::ControlState<Attached> kState;
 LRESULT EditWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   if (msg == WM_CREATE) {
     const auto* cs = reinterpret_cast<const CREATESTRUCT*>(lParam);
-    kState.Attach(hwnd, std::make_unique<Attached>(std::make_shared<EditControl>(hwnd, cs ? *cs : CREATESTRUCT{})));
+    kState.Attach(hwnd, std::unique_ptr<Attached>(new Attached{std::make_shared<EditControl>(hwnd, cs ? *cs : CREATESTRUCT{})}));
     return 0;
   }
   return kState.Route(hwnd, msg, wParam, lParam, [&](Attached& attached) -> LRESULT {

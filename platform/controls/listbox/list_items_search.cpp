@@ -3,7 +3,6 @@
 // when every text sorts character by character. With the start index and wrapping round, the first
 // match in list order is then the start itself when it lies inside that run, else the run's head.
 #include <algorithm>
-#include <ranges>
 
 #include "platform/controls/listbox/list_items.h"
 #include "platform/text/unicode.h"
@@ -14,10 +13,17 @@ int ListItems::SortedIndex(std::string_view text) const {
   if (count_ == 0) return 0;
   if (InOrder()) return IndexOf(UpperBound(text));
   // Out of order (an insert at a chosen index did that): the place the plain halving finds.
-  const auto indices = std::views::iota(0, count_);
-  return *std::upper_bound(indices.begin(), indices.end(), text, [this](std::string_view t, int index) {
-    return text::CompareTextIgnoreCase(t, Text(index)) < 0;
-  });
+  int low = 0;
+  int high = count_;
+  while (low < high) {
+    const int middle = low + (high - low) / 2;
+    if (text::CompareTextIgnoreCase(text, Text(middle)) < 0) {
+      high = middle;
+    } else {
+      low = middle + 1;
+    }
+  }
+  return low;
 }
 
 bool ListItems::HeadsDecide(std::string_view text) const {

@@ -78,6 +78,12 @@ void ResetHooks() {
   State() = Chain{};
 }
 
+int LiveHookCount() {
+  int count = 0;
+  for (const auto& h : State().hooks) count += h->removed ? 0 : 1;
+  return count;
+}
+
 }  // namespace platform::core
 
 HHOOK SetWindowsHookEx(int idHook, HOOKPROC proc, HINSTANCE, DWORD threadId) {

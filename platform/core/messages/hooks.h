@@ -7,5 +7,7 @@ namespace platform::core {
 
 void RunGetMessageHooks(MSG* msg, bool removed);
 void ResetHooks();
+// The hooks installed and not yet removed.
+int LiveHookCount();
 
 }  // namespace platform::core

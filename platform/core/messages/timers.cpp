@@ -93,6 +93,10 @@ void ResetTimers() {
   State() = Timers{};
 }
 
+int LiveTimerCount() {
+  return static_cast<int>(State().list.size());
+}
+
 }  // namespace platform::core
 
 UINT_PTR SetTimer(HWND hwnd, UINT_PTR id, UINT elapseMs, TIMERPROC proc) {

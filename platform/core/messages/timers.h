@@ -19,5 +19,7 @@ std::optional<std::uint64_t> NextTimerDue();
 bool IsLiveTimerProc(HWND hwnd, UINT_PTR id, TIMERPROC proc);
 void KillWindowTimers(HWND hwnd);
 void ResetTimers();
+// The window and thread timers set and not yet killed.
+int LiveTimerCount();
 
 }  // namespace platform::core

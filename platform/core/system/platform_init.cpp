@@ -1,6 +1,9 @@
 // The backend the core runs on, and tearing everything down.
 #include "platform/core/system/platform_init.h"
 
+#include <utility>
+#include <vector>
+
 #include "platform/core/focus/caret.h"
 #include "platform/core/focus/focus_activation.h"
 #include "platform/core/input/cursor.h"
@@ -11,6 +14,7 @@
 #include "platform/core/messages/message_queue.h"
 #include "platform/core/messages/timers.h"
 #include "platform/core/paint/dc_registry.h"
+#include "platform/core/win_api.h"
 #include "platform/core/windows/window.h"
 #include "platform/gdi/gdi_extensions.h"
 
@@ -45,6 +49,11 @@ void DestroyAllWindows() {
   }
 }
 
+std::function<void()>& ShutdownCheck() {
+  static std::function<void()> check;
+  return check;
+}
+
 }  // namespace
 
 void SetBackend(std::unique_ptr<backend::Backend> b) {
@@ -57,8 +66,27 @@ backend::Backend& CurrentBackend() {
   return *Installed();
 }
 
+LiveObjects CountLiveObjects() {
+  constexpr int kClassesNamed = 8;
+  LiveObjects live;
+  const std::vector<HWND> windows = core::AllWindows();
+  live.windows = static_cast<int>(windows.size());
+  for (int i = 0; i < live.windows && i < kClassesNamed; ++i) {
+    live.windowClasses += (i > 0 ? ", " : "") + GetClassNameOf(windows[static_cast<std::size_t>(i)]);
+  }
+  if (live.windows > kClassesNamed) live.windowClasses += ", ...";
+  live.hooks = core::LiveHookCount();
+  live.timers = core::LiveTimerCount();
+  return live;
+}
+
+void SetShutdownCheck(std::function<void()> check) {
+  ShutdownCheck() = std::move(check);
+}
+
 void Shutdown() {
   using namespace core;
+  if (auto check = std::exchange(ShutdownCheck(), nullptr)) check();
   if (Installed()) DestroyAllWindows();
   ResetTimers();
   ResetHooks();

@@ -2,6 +2,8 @@
 // navigation, device contexts, and tearing the platform down.
 #include <gmock/gmock.h>
 
+#include <optional>
+
 #include "tests/support/headless_test.h"
 #include "tests/support/message_recorder.h"
 
@@ -149,6 +151,34 @@ TEST_F(Services, ShutdownDestroysEveryWindowWithTheUsualMessages) {
   platform::SetBackend(std::make_unique<backend::HeadlessBackend>());
   EXPECT_EQ(GetTopWindow(nullptr), nullptr);
   EXPECT_EQ(GetFocus(), nullptr);
+}
+
+// A run that checks its program let go of everything sees, at shutdown, what is still there.
+TEST_F(Services, ShutdownCheckSeesWhatIsStillAlive) {
+  HWND w = rec.Create("w", WS_POPUP | WS_VISIBLE, RECT{0, 0, 10, 10});
+  rec.Create("child", WS_CHILD | WS_VISIBLE, RECT{0, 0, 5, 5}, w);
+  SetTimer(w, 1, 10, nullptr);
+  HHOOK hook = SetWindowsHookEx(WH_GETMESSAGE, [](int, WPARAM, LPARAM) -> LRESULT { return 0; }, nullptr, 0);
+  HHOOK gone = SetWindowsHookEx(WH_GETMESSAGE, [](int, WPARAM, LPARAM) -> LRESULT { return 0; }, nullptr, 0);
+  UnhookWindowsHookEx(gone);
+  ASSERT_NE(hook, nullptr);
+  std::optional<platform::LiveObjects> seen;
+  const std::string cls = GetClassNameOf(w);
+  platform::SetShutdownCheck([&seen] { seen = platform::CountLiveObjects(); });
+  platform::Shutdown();
+  ASSERT_TRUE(seen.has_value());
+  EXPECT_EQ(seen->windows, 2);
+  EXPECT_EQ(seen->hooks, 1);
+  EXPECT_EQ(seen->timers, 1);
+  EXPECT_EQ(seen->windowClasses, cls + ", " + cls);
+  // Once only: the next shutdown runs no check.
+  seen.reset();
+  platform::SetBackend(std::make_unique<backend::HeadlessBackend>());
+  platform::Shutdown();
+  EXPECT_FALSE(seen.has_value());
+  platform::SetBackend(std::make_unique<backend::HeadlessBackend>());
+  const platform::LiveObjects none = platform::CountLiveObjects();
+  EXPECT_EQ(none.windows + none.hooks + none.timers, 0);
 }
 
 }  // namespace

@@ -85,6 +85,11 @@ expect_one_line "no display to show windows on.*--headless --play SCRIPT"
 expect_status 2 "${nodisplay[@]}" KAVRO_BACKEND=headless "$platform_example"
 expect_one_line "KAVRO_BACKEND=headless runs need --headless"
 
+# A strict run fails on what the program still holds at its end; the demo lets go of everything.
+expect_status 0 "$demo" --headless --strict --drop-edit-cases --play "$work/cases.script"
+expect_status 1 "$platform_example" --headless --strict
+expect_output 'strict run: left behind at the end: '
+
 rm -f "$work/platform.png"
 expect_status 0 "$platform_example" --headless --png "$work/platform.png"
 if [ ! -s "$work/platform.png" ]; then

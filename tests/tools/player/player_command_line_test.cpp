@@ -13,6 +13,7 @@ struct Case {
   std::string png;
   std::string script;
   std::string outDir;
+  bool strict = false;
 };
 
 TEST(PlayerCommandLine, TakesItsOptionsAndLeavesTheProgramsAlone) {
@@ -28,6 +29,8 @@ TEST(PlayerCommandLine, TakesItsOptionsAndLeavesTheProgramsAlone) {
       {{"--play", "t.script", "--out", "shots"}, false, false, "", "", "."},
       {{"--headless", "--png"}, false, false, "", "", "."},
       {{"--headless", "--play", ""}, false, false, "", "", "."},
+      {{"--headless", "--strict", "--play", "t.script"}, true, true, "", "t.script", ".", true},
+      {{"--strict"}, false, false, "", "", "."},
   };
   for (const Case& c : cases) {
     std::string joined;
@@ -43,6 +46,7 @@ TEST(PlayerCommandLine, TakesItsOptionsAndLeavesTheProgramsAlone) {
     EXPECT_EQ(options->png, c.png) << joined;
     EXPECT_EQ(options->script, c.script) << joined;
     EXPECT_EQ(options->outDir, c.outDir) << joined;
+    EXPECT_EQ(options->strict, c.strict) << joined;
   }
 }
 
