@@ -47,7 +47,12 @@ function(kavro_embed_form TARGET FILE CLASSNAME)
     COMMENT "Embedding the form description of ${CLASSNAME}"
     VERBATIM)
   target_sources(${TARGET} PRIVATE "${output}")
-  target_link_libraries(${TARGET} PRIVATE kavro_library_streaming)
+  # Inside the project the library target itself; in a program using the installed package, its import.
+  if(TARGET kavro_library_streaming)
+    target_link_libraries(${TARGET} PRIVATE kavro_library_streaming)
+  else()
+    target_link_libraries(${TARGET} PRIVATE Kavro::library_streaming)
+  endif()
   get_target_property(type ${TARGET} TYPE)
   if(NOT type STREQUAL "EXECUTABLE")
     target_link_options(${TARGET} INTERFACE "LINKER:--undefined=kavro_form_${CLASSNAME}")
