@@ -92,6 +92,7 @@ class TKavroDropList : public TKavroCustomDropEdit {
   void ShowForm() override;
   void CreateWnd() override;
   void ChangeScale(int M, int D) override;
+  void KeyPress(char32_t& Key) override;
   virtual void WriteStyle(TDropListStyle Value);
 
   HHOOK FHook = nullptr;

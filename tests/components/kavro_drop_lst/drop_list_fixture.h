@@ -20,6 +20,7 @@ class TProbeDropList : public TKavroDropList {
   void SetPendingChange(bool value) { FPendingChange = value; }
   bool SkipHighlight() const { return FSkipHighlight; }
   TRect LastEraseRect() const { return FLastEraseRect; }
+  void Scale(int M, int D) { ChangeScale(M, D); }
 };
 
 // Records the drop list's events as text.
@@ -43,6 +44,7 @@ class TDropListEvents : public TComponent {
 
 namespace kavro_drop_lst_test {
 
+using kavro_test::ScreenColor;
 using kavro_test::ScreenOf;
 
 class DropListTest : public kavro_test::AppTest {
