@@ -17,6 +17,7 @@
 #include "components/kavro_drop_lst/drop_lb_values.h"
 #include "components/kavro_drop_lst/drop_list_lb.h"
 #include "components/kavro_drop_lst/drop_list_types.h"
+#include "components/kavro_drop_lst/field_starts.h"
 #include "components/kavro_tools/drop_edit.h"
 
 class TKavroDropList : public TKavroCustomDropEdit {
@@ -122,6 +123,11 @@ class TKavroDropList : public TKavroCustomDropEdit {
   static LRESULT ListMessageHook(int Code, WPARAM WParam, LPARAM LParam);
   // The field text of an item string, without copying it.
   std::string_view FieldTextOf(std::string_view Item) const;
+  // False when no field text begins with the upper case of the text's first character, so that the
+  // text matches nothing; true when it may, or when that cannot be told without a pass.
+  bool SomeFieldTextMayBegin(std::string_view Text);
+
+  TFieldStarts FFieldStarts;
   void RemoveHook();
 
   void CMExit(TMessage& Message);

@@ -33,6 +33,22 @@ std::string_view TKavroDropList::FieldTextOf(std::string_view Item) const {
   return at == std::string_view::npos ? Item : Item.substr(at + 2 * length);
 }
 
+bool TKavroDropList::SomeFieldTextMayBegin(std::string_view Text) {
+  TKavroDLBStringList* items = ListItems();
+  if (Text.empty() || items->UpdateCount() > 0) return true;
+  if (!FFieldStarts.ValidFor(items->ChangeCount(), FAutoExpChar)) {
+    FFieldStarts.Begin(items->ChangeCount(), FAutoExpChar);
+    items->FindIndexIf([this](std::string_view item) {
+      const std::string_view field = FieldTextOf(item);
+      std::size_t pos = 0;
+      if (!field.empty()) FFieldStarts.Add(UpperOf(field, pos));
+      return false;
+    });
+  }
+  std::size_t pos = 0;
+  return FFieldStarts.MayBegin(UpperOf(Text, pos));
+}
+
 std::string TKavroDropList::GetFieldText(int Index) const {
   return std::string(FieldTextOf(ListItems()->Strings(Index)));
 }
@@ -59,6 +75,10 @@ void TKavroDropList::SyncListToText() {
     if (list->ItemIndex() == -1) list->SetItemIndex(0);
     return;
   }
+  if (!SomeFieldTextMayBegin(text)) {
+    list->SetItemIndex(-1);
+    return;
+  }
   int best = -1;
   int bestLength = 0;
   int index = 0;
@@ -82,6 +102,9 @@ bool TKavroDropList::IsTextInList() {
   const std::string text = Text();
   if (text.empty()) return false;
   const std::string upper = AnsiUpperCase(text);
+  // Only where every field text begins in ASCII does the simple upper case of its first character
+  // begin its full upper-case form too.
+  if (!SomeFieldTextMayBegin(upper) && FFieldStarts.AllAscii()) return false;
   return ListItems()->FindIndexIf([&](std::string_view item) {
     const std::string_view field = FieldTextOf(item);
     if (field.empty()) return false;

@@ -87,6 +87,32 @@ TEST_F(DropListItemsTest, DroppingSelectsTheItemThatBestMatchesTheText) {
   }
 }
 
+TEST_F(DropListItemsTest, WhatTheItemsBeginWithIsLearntAgainAfterEveryChange) {
+  TProbeDropList* list = ListOf({"Merlot", "1::Xeres"});
+  const auto dropWith = [&](const char* text) {
+    list->SetText(text);
+    list->DropDown(nullptr);
+    AppPump();
+    const int index = list->ListBox()->ItemIndex();
+    list->CloseForm();
+    AppPump();
+    return index;
+  };
+  EXPECT_EQ(dropWith("xe"), -1) << "the whole item begins with 1";
+  EXPECT_EQ(dropWith("1:"), 1);
+  list->SetAutoExpChar(U':');
+  EXPECT_EQ(dropWith("xe"), 1) << "the field text begins with X";
+  EXPECT_EQ(dropWith("1:"), -1) << "no field text begins with 1 any more";
+  list->ListItems()->Add("Zinfandel");
+  EXPECT_EQ(dropWith("zin"), 2);
+  list->ListItems()->SetStrings(2, "\u0131zmir");  // a dotless i upper-cases to I
+  EXPECT_EQ(dropWith("IZMIR"), 2);
+  list->ListItems()->SetStrings(2, "\u00dfuppe");   // sharp s: one code point, SS in full
+  list->SetText("SSUPPE");
+  EXPECT_TRUE(list->IsTextInList());
+  EXPECT_EQ(dropWith("SSUPPE"), -1) << "code point by code point it shares no beginning";
+}
+
 TEST_F(DropListItemsTest, IsTextInListIgnoresCaseComparesFieldTextsAndNeverMatchesAnEmptyText) {
   TProbeDropList* list = ListOf({"Merlot", "1::Chianti", "", "Stra\u00dfe"});
   const struct {
