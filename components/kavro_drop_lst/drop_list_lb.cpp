@@ -7,6 +7,7 @@
 #include "library/controls/control_guard.h"
 #include "library/controls/control_publishing.h"
 #include "library/forms/screen.h"
+#include "platform/controls/listbox/list_box.h"
 
 KAVRO_IMPLEMENT_CLASS(TDropListLB)
 
@@ -140,7 +141,13 @@ void TDropListLB::Place() {
   if (!guard.Alive()) return;
   SetBounds(0, 0, r.Width(), r.Height());
   FTrackMouse = false;
-  if (FAutoPos && FOnAutoPos) FOnAutoPos();
+  if (FAutoPos && FOnAutoPos) {
+    FOnAutoPos();
+    if (!guard.Alive()) return;
+  }
+  // A new window shows the top of the list; the item kept from the last drop (which the text may
+  // select again without a change) is scrolled into view.
+  if (HandleAllocated() && ItemSelected()) SendMessage(Handle(), LB_SETCURSEL, static_cast<WPARAM>(ItemIndex()), 0);
 }
 
 void TDropListLB::CMShowingChanged(TMessage& Message) {

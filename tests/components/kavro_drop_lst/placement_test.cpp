@@ -102,5 +102,20 @@ TEST_F(PlacementTest, AnItemIndexOutlivesTheDropsAndASecondPressMakesNoNewHost) 
   EXPECT_EQ(list->ListBox()->ItemIndex(), 7) << "an empty text keeps the selection";
 }
 
+TEST_F(PlacementTest, TheSelectedItemIsInViewAtEveryDrop) {
+  TProbeDropList* list = ListAtScreen({200, 200});
+  list->List()->SetDropDownCount(4);
+  list->SetText("Item 10");
+  for (int drop = 0; drop < 2; ++drop) {
+    SCOPED_TRACE(drop);
+    ClickButton(list);
+    TDropListLB* box = list->ListBox();
+    ASSERT_EQ(box->ItemIndex(), 10);
+    EXPECT_LE(box->TopIndex(), 10);
+    EXPECT_GT(box->TopIndex() + 4, 10);
+    ClickButton(list);
+  }
+}
+
 }  // namespace
 }  // namespace kavro_drop_lst_test
