@@ -21,6 +21,11 @@ class TProbeDropList : public TKavroDropList {
   bool SkipHighlight() const { return FSkipHighlight; }
   TRect LastEraseRect() const { return FLastEraseRect; }
   void Scale(int M, int D) { ChangeScale(M, D); }
+  void PrepareListItem(int Index, TCanvas* Canvas) override {
+    ++Prepared;
+    TKavroDropList::PrepareListItem(Index, Canvas);
+  }
+  int Prepared = 0;
 };
 
 // Records the drop list's events as text.

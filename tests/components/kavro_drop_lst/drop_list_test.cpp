@@ -189,6 +189,7 @@ TEST_F(DropListItemsTest, APressOnAnotherControlOrLeavingTheApplicationClosesThe
   AppClick(ScreenOf(other, 5, 5));
   EXPECT_FALSE(list->IsDropped());
   EXPECT_EQ(list->Hook(), nullptr);
+  EXPECT_EQ(GetFocus(), other->Handle()) << "the hook closes the list and passes the press on";
 
   list->SetFocus();
   ClickButton(list);

@@ -3,6 +3,7 @@
 // no double clicks, and the focus that stays with the drop list throughout.
 #include <gmock/gmock.h>
 
+#include "library/menus/popup_menu.h"
 #include "library/stdctrls/edit.h"
 #include "tests/components/kavro_drop_lst/drop_list_fixture.h"
 
@@ -74,25 +75,36 @@ TEST_F(ListMouseTest, APressSelectsAtTheFirstTickAndHoldingOutsideScrollsToEithe
 }
 
 TEST_F(ListMouseTest, DoOnClickKeepsClosesOrMovesOn) {
-  auto* next = new TEdit(form);
-  next->SetParent(form);
-  next->SetBounds(300, 10, 100, 21);
+  auto* previous = new TEdit(form);
+  previous->SetParent(form);
+  previous->SetBounds(300, 10, 100, 21);
   struct Case {
     TDropDoOn mode;
+    bool shift;
     bool dropped;
-    bool focusMoved;
+    const char* focus;
   };
-  for (const Case c : {Case{doTakeValue, true, false}, Case{doDefault, false, false}, Case{doGoAway, false, true}}) {
-    SCOPED_TRACE(EnumInfoOf(c.mode).Name(c.mode));
+  for (const Case c : {Case{doTakeValue, false, true, "list"}, Case{doDefault, false, false, "list"},
+                       Case{doGoAway, false, false, "next"}, Case{doGoAway, true, false, "previous"}}) {
+    SCOPED_TRACE(std::string(EnumInfoOf(c.mode).Name(c.mode)) + (c.shift ? " with Shift" : ""));
     TProbeDropList* list = DroppedList();
+    auto* next = new TEdit(form);
+    next->SetParent(form);
+    next->SetBounds(300, 40, 100, 21);
     list->List()->SetDoOnClick(c.mode);
     Move(OnRow(list, 1));
+    if (c.shift) Headless().InjectKeyDown(VK_SHIFT, backend::kModShift);
     AppClick(OnRow(list, 5));
+    if (c.shift) Headless().InjectKeyUp(VK_SHIFT, 0);
+    AppPump();
     EXPECT_EQ(list->Text(), "Item 5");
     EXPECT_EQ(list->IsDropped(), c.dropped);
-    EXPECT_EQ(GetFocus() == next->Handle(), c.focusMoved);
+    const HWND focus = GetFocus();
+    EXPECT_EQ(focus == list->Handle() ? "list" : focus == next->Handle() ? "next" : focus == previous->Handle() ? "previous" : "?",
+              std::string(c.focus));
     EXPECT_EQ(GetActiveWindow(), form->Handle());
     list->CloseForm();
+    delete next;
     delete list;
     AppPump();
   }
@@ -113,6 +125,14 @@ TEST_F(ListMouseTest, AQuickSecondClickIsASecondClickAndTheFocusStaysWithTheDrop
   SetFocus(list->ListBox()->Handle());
   AppPump();
   EXPECT_EQ(GetFocus(), list->Handle());
+}
+
+TEST_F(ListMouseTest, TheListDrawsThroughTheDropListAndUsesItsPopupMenu) {
+  TProbeDropList* list = DroppedList();
+  EXPECT_GT(list->Prepared, 0) << "PrepareListItem before each default drawing";
+  auto* menu = new TPopupMenu(form);
+  list->SetPopupMenu(menu);
+  EXPECT_EQ(list->ListBox()->GetPopupMenu(), menu);
 }
 
 TEST_F(ListMouseTest, AReleaseWithoutAPressInTheListDoesNothing) {

@@ -147,5 +147,40 @@ TEST_F(SettingsTest, TheStoredFormHoldsTheListAsSubPropertiesAndReadsBackByteFor
   delete holder;
 }
 
+TEST_F(SettingsTest, TheDropListPublishesItsOwnPropertiesThenTheDropEditsItKeeps) {
+  std::vector<std::string> names;
+  bool own = false;
+  for (const TPropInfo& info : TKavroDropList::StaticClass()->Properties()) {
+    own = own || info.Name == "AutoExpand";
+    if (own) names.push_back(info.Name);
+  }
+  EXPECT_THAT(names,
+              ElementsAre("AutoExpand", "AutoExpChar", "DoOnReturnKey", "IgnoreArrowKeys", "LimitToList", "List", "Text",
+                          "Style", "OnChange", "OnDblClick", "OnExit", "OnNotInList", "OnAutoExpand", "OnDrawListItem",
+                          "OnListClick", "OnListMouseMove", "OnSetFieldValue", "Align", "Alignment", "AlignVertical",
+                          "ButtonShow", "ButtonAlign", "ButtonGlyph", "ButtonStayDown", "ButtonWidth", "CaretAtEnd",
+                          "DropDownOn", "Enabled", "ReadOnly", "TextOffset", "WordWrap", "AutoSelect", "AutoSize",
+                          "BorderStyle", "CharCase", "Color", "Ctl3D", "DragCursor", "DragMode", "Font", "MaxLength",
+                          "OEMConvert", "ParentColor", "ParentCtl3D", "ParentFont", "ParentShowHint", "PopupMenu",
+                          "ShowHint", "TabOrder", "TabStop", "Visible", "OnButtonClick", "OnButtonRClick", "OnClick",
+                          "OnDragDrop", "OnDragOver", "OnStartDrag", "OnEndDrag", "OnEnter", "OnFormShow",
+                          "OnFormClose", "OnKeyDown", "OnKeyPress", "OnKeyUp", "OnMouseDown", "OnMouseMove",
+                          "OnMouseUp"));
+  for (const char* hidden : {"SpinButtons", "SpinOnArrowKeys", "DropPosLeft", "DropPosTop", "DropModal", "PasswordChar",
+                             "OnWantForm", "OnSpinUpClick", "OnSpinDnClick"}) {
+    EXPECT_EQ(TKavroDropList::StaticClass()->FindProperty(hidden), nullptr) << hidden;
+  }
+  std::vector<std::string> list;
+  for (const TPropInfo& info : TDropLBValues::StaticClass()->Properties()) list.push_back(info.Name);
+  EXPECT_THAT(list, ElementsAre("Alignment", "AutoPos", "BorderStyle", "Color", "ColorSel", "ColorSelBG", "DoOnClick",
+                                "DoOnReturnKey", "Font", "Hint", "Items", "DropDownCount", "ItemHeight", "Left",
+                                "ParentFont", "DropAt", "Sel3D", "ShowHint", "Sorted", "Top", "Width"));
+  // The drop edit's values stay where the drop list does not publish them.
+  auto* drop = new TKavroDropList(form);
+  EXPECT_TRUE(drop->DropModal());
+  EXPECT_FALSE(drop->SpinButtons());
+  delete drop;
+}
+
 }  // namespace
 }  // namespace kavro_drop_lst_test
