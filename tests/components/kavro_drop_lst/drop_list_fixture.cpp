@@ -9,7 +9,8 @@ KAVRO_IMPLEMENT_CLASS(TDropListEvents)
 
 void TDropListEvents::ListClick(TObject* Sender) {
   const auto* list = dynamic_cast<TDropListLB*>(Sender);
-  Log.push_back(std::string("ListClick") + (list ? " " + std::to_string(const_cast<TDropListLB*>(list)->ItemIndex()) : " ?"));
+  Log.push_back(std::string("ListClick") +
+                (list ? " " + std::to_string(const_cast<TDropListLB*>(list)->ItemIndex()) : " ?"));
 }
 
 void TDropListEvents::ListMouseMove(TObject* Sender, TShiftState, int, int) {

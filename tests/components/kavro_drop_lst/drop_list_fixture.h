@@ -43,8 +43,8 @@ class TDropListEvents : public TComponent {
   void SetFieldValue(TObject* Sender, int Index, std::string& Value, bool& Allowed);
 
   std::vector<std::string> Log;
-  bool Refuse = false;        // SetFieldValue answers Allowed = False
-  std::string Replacement;    // SetFieldValue puts this in place of the value when not empty
+  bool Refuse = false;      // SetFieldValue answers Allowed = False
+  std::string Replacement;  // SetFieldValue puts this in place of the value when not empty
 };
 
 namespace kavro_drop_lst_test {

@@ -51,8 +51,12 @@ TEST_F(DropListItemsTest, CompareUpperGoesCodePointByCodePoint) {
     bool equal;
     int matched;
   } cases[] = {
-      {"CAB", "cab", true, 3},          {"Cabz", "Cabernet", false, 3}, {"cab", "Cabin", false, 3},
-      {"", "", true, 0},                {"x", "", false, 0},            {"\u00e9t\u00e9", "\u00c9T\u00c9", true, 3},
+      {"CAB", "cab", true, 3},
+      {"Cabz", "Cabernet", false, 3},
+      {"cab", "Cabin", false, 3},
+      {"", "", true, 0},
+      {"x", "", false, 0},
+      {"\u00e9t\u00e9", "\u00c9T\u00c9", true, 3},
       {"stra\u00dfe", "STRASSE", false, 4},
   };
   for (const auto& c : cases) {
@@ -68,7 +72,7 @@ TEST_F(DropListItemsTest, DroppingSelectsTheItemThatBestMatchesTheText) {
     int before;
     int selected;
   } cases[] = {
-      {"CAB", -1, 1},  // equal ignoring case wins at once
+      {"CAB", -1, 1},   // equal ignoring case wins at once
       {"Cabz", -1, 0},  // the first of the longest common beginning
       {"xyz", 2, -1},   // nothing shares the first character
       {"", 2, 2},       // an empty text keeps the selection
@@ -107,7 +111,7 @@ TEST_F(DropListItemsTest, WhatTheItemsBeginWithIsLearntAgainAfterEveryChange) {
   EXPECT_EQ(dropWith("zin"), 2);
   list->ListItems()->SetStrings(2, "\u0131zmir");  // a dotless i upper-cases to I
   EXPECT_EQ(dropWith("IZMIR"), 2);
-  list->ListItems()->SetStrings(2, "\u00dfuppe");   // sharp s: one code point, SS in full
+  list->ListItems()->SetStrings(2, "\u00dfuppe");  // sharp s: one code point, SS in full
   list->SetText("SSUPPE");
   EXPECT_TRUE(list->IsTextInList());
   EXPECT_EQ(dropWith("SSUPPE"), -1) << "code point by code point it shares no beginning";
@@ -120,8 +124,8 @@ TEST_F(DropListItemsTest, IsTextInListIgnoresCaseComparesFieldTextsAndNeverMatch
     const char* text;
     bool in;
   } cases[] = {
-      {U'\0', "merlot", true},   {U'\0', "MERLO", false},    {U'\0', "", false},
-      {U'\0', "chianti", false}, {U':', "chianti", true},    {U':', "1::Chianti", false},
+      {U'\0', "merlot", true},   {U'\0', "MERLO", false},      {U'\0', "", false},
+      {U'\0', "chianti", false}, {U':', "chianti", true},      {U':', "1::Chianti", false},
       {U'\0', "STRASSE", true},  {U'\0', "stra\u00dfe", true}, {U'\0', "Merlots", false},
   };
   for (const auto& c : cases) {

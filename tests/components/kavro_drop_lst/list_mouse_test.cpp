@@ -100,7 +100,10 @@ TEST_F(ListMouseTest, DoOnClickKeepsClosesOrMovesOn) {
     EXPECT_EQ(list->Text(), "Item 5");
     EXPECT_EQ(list->IsDropped(), c.dropped);
     const HWND focus = GetFocus();
-    EXPECT_EQ(focus == list->Handle() ? "list" : focus == next->Handle() ? "next" : focus == previous->Handle() ? "previous" : "?",
+    EXPECT_EQ(focus == list->Handle()       ? "list"
+              : focus == next->Handle()     ? "next"
+              : focus == previous->Handle() ? "previous"
+                                            : "?",
               std::string(c.focus));
     EXPECT_EQ(GetActiveWindow(), form->Handle());
     list->CloseForm();

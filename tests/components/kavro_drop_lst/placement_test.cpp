@@ -21,7 +21,16 @@ TEST_F(PlacementTest, TheListOpensBelowOrAboveWithItsOffsetsRowsAndClamps) {
   };
   const Case cases[] = {
       {"below", {100, 200}, 12, 30, 3, 30, -8, 85, true, daBelow, Bounds(130, 213, 85, 92)},
-      {"no room below: above, offset mirrored", {100, 700}, 12, 30, 3, 30, -8, 85, true, daBelow,
+      {"no room below: above, offset mirrored",
+       {100, 700},
+       12,
+       30,
+       3,
+       30,
+       -8,
+       85,
+       true,
+       daBelow,
        Bounds(130, 616, 85, 92)},
       {"above as asked", {100, 400}, 12, 16, 4, 0, 0, 121, true, daAbove, Bounds(100, 400 - 66, 121, 66)},
       {"no room above: below", {100, 20}, 12, 16, 4, 0, 0, 121, true, daAbove, Bounds(100, 41, 121, 66)},

@@ -154,18 +154,17 @@ TEST_F(SettingsTest, TheDropListPublishesItsOwnPropertiesThenTheDropEditsItKeeps
     own = own || info.Name == "AutoExpand";
     if (own) names.push_back(info.Name);
   }
-  EXPECT_THAT(names,
-              ElementsAre("AutoExpand", "AutoExpChar", "DoOnReturnKey", "IgnoreArrowKeys", "LimitToList", "List", "Text",
-                          "Style", "OnChange", "OnDblClick", "OnExit", "OnNotInList", "OnAutoExpand", "OnDrawListItem",
-                          "OnListClick", "OnListMouseMove", "OnSetFieldValue", "Align", "Alignment", "AlignVertical",
-                          "ButtonShow", "ButtonAlign", "ButtonGlyph", "ButtonStayDown", "ButtonWidth", "CaretAtEnd",
-                          "DropDownOn", "Enabled", "ReadOnly", "TextOffset", "WordWrap", "AutoSelect", "AutoSize",
-                          "BorderStyle", "CharCase", "Color", "Ctl3D", "DragCursor", "DragMode", "Font", "MaxLength",
-                          "OEMConvert", "ParentColor", "ParentCtl3D", "ParentFont", "ParentShowHint", "PopupMenu",
-                          "ShowHint", "TabOrder", "TabStop", "Visible", "OnButtonClick", "OnButtonRClick", "OnClick",
-                          "OnDragDrop", "OnDragOver", "OnStartDrag", "OnEndDrag", "OnEnter", "OnFormShow",
-                          "OnFormClose", "OnKeyDown", "OnKeyPress", "OnKeyUp", "OnMouseDown", "OnMouseMove",
-                          "OnMouseUp"));
+  EXPECT_THAT(
+      names, ElementsAre("AutoExpand", "AutoExpChar", "DoOnReturnKey", "IgnoreArrowKeys", "LimitToList", "List", "Text",
+                         "Style", "OnChange", "OnDblClick", "OnExit", "OnNotInList", "OnAutoExpand", "OnDrawListItem",
+                         "OnListClick", "OnListMouseMove", "OnSetFieldValue", "Align", "Alignment", "AlignVertical",
+                         "ButtonShow", "ButtonAlign", "ButtonGlyph", "ButtonStayDown", "ButtonWidth", "CaretAtEnd",
+                         "DropDownOn", "Enabled", "ReadOnly", "TextOffset", "WordWrap", "AutoSelect", "AutoSize",
+                         "BorderStyle", "CharCase", "Color", "Ctl3D", "DragCursor", "DragMode", "Font", "MaxLength",
+                         "OEMConvert", "ParentColor", "ParentCtl3D", "ParentFont", "ParentShowHint", "PopupMenu",
+                         "ShowHint", "TabOrder", "TabStop", "Visible", "OnButtonClick", "OnButtonRClick", "OnClick",
+                         "OnDragDrop", "OnDragOver", "OnStartDrag", "OnEndDrag", "OnEnter", "OnFormShow", "OnFormClose",
+                         "OnKeyDown", "OnKeyPress", "OnKeyUp", "OnMouseDown", "OnMouseMove", "OnMouseUp"));
   for (const char* hidden : {"SpinButtons", "SpinOnArrowKeys", "DropPosLeft", "DropPosTop", "DropModal", "PasswordChar",
                              "OnWantForm", "OnSpinUpClick", "OnSpinDnClick"}) {
     EXPECT_EQ(TKavroDropList::StaticClass()->FindProperty(hidden), nullptr) << hidden;

@@ -22,9 +22,8 @@ void ExpectSame(const TStringItemBlocks& blocks, const std::vector<std::string>&
   // FindIf counts across blocks and stops at the first hit.
   for (int probe : {0, blocks.Size() / 2, blocks.Size() - 1}) {
     int visited = 0;
-    ASSERT_EQ(blocks.FindIf([&](const TStringItem& item) {
-      return visited++ == probe && &item == &blocks.At(probe);
-    }), probe);
+    ASSERT_EQ(blocks.FindIf([&](const TStringItem& item) { return visited++ == probe && &item == &blocks.At(probe); }),
+              probe);
     ASSERT_EQ(visited, probe + 1);
   }
 }

@@ -28,8 +28,13 @@ TEST(CaseMappingTest, UpperAndLowerMayChangeLength) {
 TEST(CaseMappingTest, OneCodePointMapsToOne) {
   const struct {
     char32_t in, out;
-  } cases[] = {{U'a', U'A'}, {U'Z', U'Z'}, {U'1', U'1'}, {U'\u00e9', U'\u00c9'},
-               {U'\u00df', U'\u00df'}, {U'\u03c9', U'\u03a9'}, {U'\U0001F600', U'\U0001F600'}};
+  } cases[] = {{U'a', U'A'},
+               {U'Z', U'Z'},
+               {U'1', U'1'},
+               {U'\u00e9', U'\u00c9'},
+               {U'\u00df', U'\u00df'},
+               {U'\u03c9', U'\u03a9'},
+               {U'\U0001F600', U'\U0001F600'}};
   for (const auto& c : cases) EXPECT_EQ(ToUpperCodePoint(c.in), c.out) << static_cast<unsigned>(c.in);
 }
 
