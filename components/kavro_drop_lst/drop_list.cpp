@@ -10,6 +10,7 @@
 KAVRO_IMPLEMENT_CLASS(TKavroDropList)
 
 void TKavroDropList::MessageMap(TMessageMap<TKavroDropList>& m) {
+  m.Handle(CM_ENTER, &TKavroDropList::CMEnter);
   m.Handle(CM_EXIT, &TKavroDropList::CMExit);
   m.Handle(WM_SETFOCUS, &TKavroDropList::WMSetFocus);
   m.Handle(WM_KILLFOCUS, &TKavroDropList::WMKillFocus);

@@ -130,6 +130,7 @@ class TKavroDropList : public TKavroCustomDropEdit {
   TFieldStarts FFieldStarts;
   void RemoveHook();
 
+  void CMEnter(TMessage& Message);
   void CMExit(TMessage& Message);
   void WMSetFocus(TMessage& Message);
   void WMKillFocus(TMessage& Message);

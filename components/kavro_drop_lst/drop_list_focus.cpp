@@ -73,6 +73,24 @@ void TKavroDropList::WMKillFocus(TMessage& Message) {
   if (guard.Alive()) Inherited(Message);
 }
 
+// A drop that focuses the control (its button pressed while another control had the focus) must
+// not drop on the focus again: that second drop request would close the list being made.
+void TKavroDropList::CMEnter(TMessage& Message) {
+  if (!FSubForm || !FDropDownOn.Contains(DropOnGetFocus)) {
+    Inherited(Message);
+    return;
+  }
+  TControlGuard guard(this);
+  FDropDownOn.Exclude(DropOnGetFocus);
+  try {
+    Inherited(Message);
+  } catch (...) {
+    if (guard.Alive()) FDropDownOn.Include(DropOnGetFocus);
+    throw;
+  }
+  if (guard.Alive()) FDropDownOn.Include(DropOnGetFocus);
+}
+
 void TKavroDropList::CMExit(TMessage& Message) {
   TControlGuard guard(this);
   if (FPendingChange) {

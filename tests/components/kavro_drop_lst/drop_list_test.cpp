@@ -241,6 +241,27 @@ TEST_F(DropListItemsTest, TheReadOnlyStyleAndTheClickThatClosesIt) {
   EXPECT_FALSE(list->IsDropped());
 }
 
+TEST_F(DropListItemsTest, WithDropOnGetFocusTheButtonOfAnUnfocusedDropListDropsIt) {
+  auto* other = new TEdit(form);
+  other->SetParent(form);
+  other->SetBounds(300, 10, 100, 21);
+  TProbeDropList* list = ListOf({"Merlot"});
+  list->SetDropDownOn(TDEDropDownOn{DropOnGetFocus, DropOnAltArrow});
+  other->SetFocus();
+  AppPump();
+  ClickButton(list);
+  EXPECT_TRUE(list->IsDropped());
+  EXPECT_EQ(GetFocus(), list->Handle());
+  EXPECT_TRUE(list->DropDownOn().Contains(DropOnGetFocus));
+  // Tabbing in drops it too.
+  other->SetFocus();
+  AppPump();
+  EXPECT_FALSE(list->IsDropped());
+  list->SetFocus();
+  AppPump();
+  EXPECT_TRUE(list->IsDropped());
+}
+
 TEST_F(DropListItemsTest, ADoubleClickFiresOnDblClickOnlyAndSelectsNoWord) {
   TProbeDropList* list = ListOf({"Merlot"});
   list->SetText("two words");
