@@ -159,17 +159,7 @@ bool TKavroDropList::SetFieldValue(const std::string& Value) {
   if (allowed) {
     SetText(value);
     if (!guard.Alive()) return false;
-    if (FStyle == dlsDropDown) {
-      const int length = static_cast<int>(text::CodePointCount(Text()));
-      if (AutoSelect() && FCaretAtEnd) {
-        SelectAll();
-      } else if (AutoSelect()) {
-        SetSelStart(length);
-        SetSelLength(-length);
-      } else if (FCaretAtEnd) {
-        SetSelStart(length);
-      }
-    }
+    if (FStyle == dlsDropDown) PlaceCaretAsOnFocus();
   }
   if (FStyle == dlsDropDownList && !IsDropped() && Focused()) PaintHighlight(true);
   return allowed;

@@ -17,8 +17,9 @@ TfrmDrp::TfrmDrp(TDropListLB* AListBox) : TForm(AListBox->Owner()), FListBox(ALi
 }
 
 TfrmDrp::~TfrmDrp() {
-  // The list box lives on with its drop list; only its window goes.
-  if (FListBox) FListBox->SetParent(nullptr);
+  // The list box lives on with its drop list; only its window goes, and only from this host: a
+  // host freed late must not take it from the one a later drop made.
+  if (FListBox && FListBox->Parent() == this) FListBox->SetParent(nullptr);
 }
 
 void TfrmDrp::DefineClass(TClassDefinition<TfrmDrp>& c) {

@@ -115,6 +115,19 @@ TEST_F(HighlightExitTest, TheReadOnlyStyleIsHighlightedWhileFocusedAndClosed) {
   EXPECT_EQ(list->Color(), clHighlight);
   EXPECT_EQ(list->Font()->Color(), clHighlightText);
   EXPECT_EQ(TextAreaPixel(), ScreenColor(clHighlight));
+  {
+    // The dotted focus rectangle inside the sunken border, ringed by the colour from before.
+    RECT window{};
+    GetWindowRect(list->Handle(), &window);
+    const TRect e = list->LastEraseRect();
+    const RECT f{window.left + e.Left + 3, window.top + e.Top + 3, window.left + e.Right + 1,
+                 window.top + e.Bottom + 1};
+    const int midY = (f.top + f.bottom) / 2;
+    EXPECT_EQ(ScreenPixel(f.left - 1, midY), ScreenColor(clWindow)) << "the ring";
+    int dots = 0;
+    for (int y = f.top; y < f.bottom; ++y) dots += ScreenPixel(f.left, y) != ScreenColor(clHighlight) ? 1 : 0;
+    EXPECT_GT(dots, (f.bottom - f.top) / 3) << "the focus rectangle's left edge";
+  }
 
   ClickButton(list);
   ASSERT_TRUE(list->IsDropped());

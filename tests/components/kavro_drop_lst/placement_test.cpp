@@ -111,6 +111,24 @@ TEST_F(PlacementTest, AnItemIndexOutlivesTheDropsAndASecondPressMakesNoNewHost) 
   EXPECT_EQ(list->ListBox()->ItemIndex(), 7) << "an empty text keeps the selection";
 }
 
+TEST_F(PlacementTest, AHostClosedByHandGoesAndTheNextDropMakesANewOne) {
+  TProbeDropList* list = ListAtScreen({200, 200});
+  ClickButton(list);
+  ASSERT_NE(list->SubForm(), nullptr);
+  list->SubForm()->Close();  // the drop cycle's OnClose forgets the host, which frees itself
+  AppPump();
+  EXPECT_FALSE(list->IsDropped());
+  EXPECT_EQ(list->SubForm(), nullptr);
+  EXPECT_EQ(list->ListBox()->Parent(), nullptr);
+  EXPECT_FALSE(list->ListBox()->HandleAllocated());
+  ClickButton(list);
+  ASSERT_TRUE(list->IsDropped());
+  EXPECT_EQ(list->ListBox()->Parent(), list->SubForm());
+  ClickButton(list);
+  EXPECT_FALSE(list->IsDropped());
+  EXPECT_EQ(list->Hook(), nullptr);
+}
+
 TEST_F(PlacementTest, TheSelectedItemIsInViewAtEveryDrop) {
   TProbeDropList* list = ListAtScreen({200, 200});
   list->List()->SetDropDownCount(4);
