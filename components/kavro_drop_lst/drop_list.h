@@ -32,7 +32,7 @@ class TKavroDropList : public TKavroCustomDropEdit {
   void SetAutoExpand(bool value) { FAutoExpand = value; }
   // The field separator, written twice inside an item; U'\0' for none.
   char32_t AutoExpChar() const { return FAutoExpChar; }
-  void SetAutoExpChar(char32_t value) { FAutoExpChar = value; }
+  void SetAutoExpChar(char32_t value);
   TDropDoOnReturnKey DoOnReturnKey() const { return FDoOnReturnKey; }
   void SetDoOnReturnKey(TDropDoOnReturnKey value);
   bool IgnoreArrowKeys() const { return FIgnoreArrowKeys; }
@@ -128,6 +128,7 @@ class TKavroDropList : public TKavroCustomDropEdit {
   bool SomeFieldTextMayBegin(std::string_view Text);
 
   TFieldStarts FFieldStarts;
+  std::string FSeparatorPair;  // AutoExpChar twice, in UTF-8; empty for none
   void RemoveHook();
 
   void CMEnter(TMessage& Message);

@@ -22,15 +22,18 @@ char32_t UpperOf(std::string_view s, std::size_t& pos) {
 
 }  // namespace
 
+void TKavroDropList::SetAutoExpChar(char32_t value) {
+  FAutoExpChar = value;
+  FSeparatorPair.clear();
+  if (value == U'\0') return;
+  text::AppendUtf8(FSeparatorPair, value);
+  FSeparatorPair += FSeparatorPair;
+}
+
 std::string_view TKavroDropList::FieldTextOf(std::string_view Item) const {
-  if (FAutoExpChar == U'\0') return Item;
-  char pair[8];
-  const std::size_t length = text::EncodedLength(FAutoExpChar);
-  std::string one;
-  text::AppendUtf8(one, FAutoExpChar);
-  for (std::size_t i = 0; i < length; ++i) pair[i] = pair[i + length] = one[i];
-  const std::size_t at = Item.find(std::string_view(pair, 2 * length));
-  return at == std::string_view::npos ? Item : Item.substr(at + 2 * length);
+  if (FSeparatorPair.empty()) return Item;
+  const std::size_t at = Item.find(FSeparatorPair);
+  return at == std::string_view::npos ? Item : Item.substr(at + FSeparatorPair.size());
 }
 
 bool TKavroDropList::SomeFieldTextMayBegin(std::string_view Text) {
