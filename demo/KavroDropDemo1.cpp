@@ -27,6 +27,7 @@ void TfrmDropDemo::KavroDropEdit1Exit(TObject*) {
 
 void TfrmDropDemo::DefineClass(TClassDefinition<TfrmDropDemo>& c) {
   c.Field("Panel1", &TfrmDropDemo::Panel1);
+  c.Field("KavroDropList1", &TfrmDropDemo::KavroDropList1);
   c.Field("Edit2", &TfrmDropDemo::Edit2);
   c.Field("rgOnSelect", &TfrmDropDemo::rgOnSelect);
   c.Field("cbStyle", &TfrmDropDemo::cbStyle);
@@ -57,6 +58,7 @@ void RegisterDemoClasses() {
   RegisterExtCtrlsClasses();
   RegisterComCtrlsClasses();
   RegisterKavroToolsClasses();
+  RegisterKavroDropLstClasses();
   RegisterClasses({TLabel::StaticClass(), TEdit::StaticClass(), TCheckBox::StaticClass(), TComboBox::StaticClass(),
                    TMemo::StaticClass(), TButton::StaticClass()});
 }

@@ -3,6 +3,7 @@
 // edit that drops the colour form.
 #pragma once
 
+#include "components/kavro_drop_lst/kavro_drop_lst.h"
 #include "components/kavro_tools/kavro_tools.h"
 #include "library/comctrls/page_control.h"
 #include "library/comctrls/tab_sheet.h"
@@ -22,6 +23,7 @@ class TfrmDropDemo : public TForm {
   explicit TfrmDropDemo(TComponent* AOwner);
 
   TPanel* Panel1 = nullptr;
+  TKavroDropList* KavroDropList1 = nullptr;
   TEdit* Edit2 = nullptr;
   TRadioGroup* rgOnSelect = nullptr;
   TCheckBox* cbStyle = nullptr;

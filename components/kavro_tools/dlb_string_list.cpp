@@ -49,6 +49,11 @@ void TKavroDLBStringList::ListChanged(TObject*) {
   InvalidateRect(wnd, nullptr, FALSE);
 }
 
+void TKavroDLBStringList::Changed() {
+  ++FChangeCount;
+  TStringList::Changed();
+}
+
 void TKavroDLBStringList::SetUpdateState(bool Updating) {
   TStringList::SetUpdateState(Updating);
   HWND wnd = ListBoxWindow();

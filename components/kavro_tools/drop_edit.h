@@ -133,6 +133,9 @@ class TKavroCustomDropEdit : public TCustomEdit {
   void KeyPress(char32_t& Key) override;
   void Notification(TComponent* AComponent, TOperation Operation) override;
 
+  // AutoSelect and CaretAtEnd: all selected (the caret at the end or at the start), or the caret
+  // at the end, or the selection left alone.
+  void PlaceCaretAsOnFocus();
   void ButtonClick(TObject* Sender);
   void ButtonRClick(TObject* Sender);
 

@@ -29,6 +29,10 @@ void TKavroCustomDropEdit::WMSetFocus(TMessage& Message) {
   FSpinRepaint = false;
   FSpinPending = false;
   if (FButtonShow == btnShowFocus) UpdateLayout();
+  PlaceCaretAsOnFocus();
+}
+
+void TKavroCustomDropEdit::PlaceCaretAsOnFocus() {
   const int length = static_cast<int>(text::CodePointCount(Text()));
   if (AutoSelect() && FCaretAtEnd) {
     SelectAll();

@@ -7,6 +7,7 @@
 // properties, the window, selection tracking), kavro_list_box_draw.cpp (items, colours, frames).
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -36,8 +37,12 @@ class TKavroDLBStringList : public TStringList {
   // given index as their order allows), reporting one change.
   void Insert(int Index, const std::string& S) override;
   void Move(int CurIndex, int NewIndex) override;
+  // Grows with every change of the items, reported or not, so that facts kept about them can tell
+  // when they went stale.
+  std::uint64_t ChangeCount() const { return FChangeCount; }
 
  protected:
+  void Changed() override;
   void SetUpdateState(bool Updating) override;
   // The window's count follows the list: LB_SETCOUNT with the list box's ItemCount, then one
   // repaint without erasing.
@@ -54,6 +59,7 @@ class TKavroDLBStringList : public TStringList {
 
   TKavroCustomListBox* FListBox;
   bool FPlaceGiven = false;  // a sorted move has found the place already
+  std::uint64_t FChangeCount = 0;
 };
 
 class TKavroCustomListBox : public TCustomListBox {

@@ -44,6 +44,18 @@ class TStringItemBlocks {
       for (TStringItem& item : block) fn(item);
     }
   }
+  // The index of the first item for which fn(item) is true, or -1; later items are not visited.
+  template <typename F>
+  int FindIf(F fn) const {
+    int index = 0;
+    for (const Block& block : FBlocks) {
+      for (const TStringItem& item : block) {
+        if (fn(item)) return index;
+        ++index;
+      }
+    }
+    return -1;
+  }
   // Puts the items in the order `order` gives (a permutation of the indices).
   void Permute(const std::vector<int>& order);
 

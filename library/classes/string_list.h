@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "library/classes/method_ptr.h"
@@ -42,6 +43,12 @@ class TStringList : public TStrings {
   // Sorts an unsorted list of two or more items, reporting one change. Stable: equal items keep
   // their order.
   virtual void Sort();
+  // The index of the first string for which fn(string) is true, or -1: a scan in list order that
+  // reads the strings where they are, without copying them.
+  template <typename F>
+  int FindIndexIf(F fn) const {
+    return FList.FindIf([&fn](const TStringItem& item) { return fn(std::string_view(item.FString)); });
+  }
   virtual void CustomSort(const TStringListSortCompare& compare);
 
   TDuplicates Duplicates() const { return FDuplicates; }

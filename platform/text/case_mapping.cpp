@@ -1,4 +1,5 @@
 #include <unicode/locid.h>
+#include <unicode/uchar.h>
 #include <unicode/unistr.h>
 
 #include <algorithm>
@@ -42,6 +43,11 @@ std::string ToUpper(std::string_view s) {
 std::string ToLower(std::string_view s) {
   if (IsAscii(s)) return MapAscii(s, 'A', 'a');
   return ToUtf8(FromUtf8(s).toLower(icu::Locale::getRoot()));
+}
+
+char32_t ToUpperCodePoint(char32_t cp) {
+  if (cp < 0x80) return cp >= U'a' && cp <= U'z' ? cp - (U'a' - U'A') : cp;
+  return static_cast<char32_t>(u_toupper(static_cast<UChar32>(cp)));
 }
 
 }  // namespace text

@@ -12,6 +12,8 @@ namespace text {
 
 std::string ToUpper(std::string_view s);  // lengths may change ("straße" -> "STRASSE")
 std::string ToLower(std::string_view s);
+// One code point's simple upper-case mapping (one code point to one: "ß" stays "ß").
+char32_t ToUpperCodePoint(char32_t cp);
 
 // Collation for sorting and searching lists; one comparator serves both, so a sorted list and
 // its binary search agree. Returns <0, 0, >0.

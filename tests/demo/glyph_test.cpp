@@ -75,6 +75,7 @@ TEST(GlyphTest, TheFormFilesHoldWhatTheToolMakesOfTheMaps) {
   };
   const Placed placed[] = {
       {"demo/KavroDropDemo1.form", "drop_edit.glyph", 4},
+      {"demo/KavroDropDemo1.form", "drop_list.glyph", 6},
   };
   for (const Placed& p : placed) {
     SCOPED_TRACE(std::string(p.form) + " / " + p.map);

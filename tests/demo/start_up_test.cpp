@@ -39,7 +39,8 @@ TEST_F(DemoTest, TheMainWindowStartsCentredWithItsClientSizeAndNoSizingBorder) {
   EXPECT_EQ(GetWindowLong(main->Handle(), GWL_STYLE) & WS_THICKFRAME, 0);
   EXPECT_TRUE(IsWindowVisible(main->Handle()));
   EXPECT_FALSE(colours->Visible());
-  EXPECT_EQ(main->ActiveControl(), main->ComboBox1);
+  EXPECT_EQ(main->ActiveControl(), main->KavroDropList1);
+  EXPECT_EQ(GetFocus(), main->KavroDropList1->Handle());
 }
 
 TEST_F(DemoTest, TheColourFormLoadsHiddenWithSixColoursInTwoColumnsAndNoneChosen) {

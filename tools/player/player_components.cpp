@@ -1,6 +1,9 @@
 #include "tools/player/player_components.h"
 
+#include <cctype>
 #include <map>
+#include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -25,6 +28,19 @@ std::map<std::string, std::vector<TPlayerDumper>>& Dumpers() {
 std::map<std::pair<std::string, std::string>, TPlayerPart>& Parts() {
   static std::map<std::pair<std::string, std::string>, TPlayerPart> parts;
   return parts;
+}
+
+std::map<std::pair<std::string, std::string>, TPlayerIndexedPart>& IndexedParts() {
+  static std::map<std::pair<std::string, std::string>, TPlayerIndexedPart> parts;
+  return parts;
+}
+
+// "item12" as the prefix "item" and the index 12; nothing when no digits end the name.
+std::optional<std::pair<std::string, int>> SplitIndexedPart(const std::string& part) {
+  std::size_t digits = part.size();
+  while (digits > 0 && std::isdigit(static_cast<unsigned char>(part[digits - 1]))) --digits;
+  if (digits == 0 || digits == part.size() || part.size() - digits > 9) return std::nullopt;
+  return std::pair{part.substr(0, digits), std::stoi(part.substr(digits))};
 }
 
 std::vector<std::string> Split(const std::string& dotted) {
@@ -57,6 +73,10 @@ void RegisterPlayerDumper(const std::string& className, TPlayerDumper dumper) {
 
 void RegisterPlayerPart(const std::string& className, const std::string& partName, TPlayerPart part) {
   Parts()[{className, partName}] = std::move(part);
+}
+
+void RegisterPlayerIndexedPart(const std::string& className, const std::string& prefix, TPlayerIndexedPart part) {
+  IndexedParts()[{className, prefix}] = std::move(part);
 }
 
 TComponent* FindPlayerComponent(const std::string& dottedName, std::string* error) {
@@ -128,6 +148,10 @@ std::optional<TRect> ResolvePlayerTarget(const std::string& dottedName, std::str
       for (TClass c = owner->ClassType(); c != nullptr; c = c->ClassParent()) {
         const auto it = Parts().find({c->ClassName(), part});
         if (it != Parts().end()) return it->second(owner);
+        if (const auto indexed = SplitIndexedPart(part)) {
+          const auto at = IndexedParts().find({c->ClassName(), indexed->first});
+          if (at != IndexedParts().end()) return at->second(owner, indexed->second);
+        }
       }
       Fail(error, owner->ClassName() + " \"" + owner->Name() + "\" has no component or part named \"" + part + "\"");
       return std::nullopt;

@@ -13,11 +13,15 @@ class TComponent;
 
 using TPlayerDumper = std::function<void(TComponent*, JsonObject&)>;
 using TPlayerPart = std::function<TRect(TComponent*)>;
+using TPlayerIndexedPart = std::function<TRect(TComponent*, int index)>;
 
 // Dumpers run for a component of the class or of any class derived from it, base classes first.
 void RegisterPlayerDumper(const std::string& className, TPlayerDumper dumper);
 // `Name.part` targets the part's screen rectangle for components of the class or a derived one.
 void RegisterPlayerPart(const std::string& className, const std::string& partName, TPlayerPart part);
+// `Name.prefixN` (N decimal digits) targets the rectangle the part gives for index N: the rows of a
+// list, say.
+void RegisterPlayerIndexedPart(const std::string& className, const std::string& prefix, TPlayerIndexedPart part);
 
 // "Form.Child.Grandchild": the first segment is a form's name or, when no form has it, the name of
 // a component on exactly one form; each further segment is a component owned by the previous one.

@@ -17,6 +17,15 @@ void ExpectSame(const TStringItemBlocks& blocks, const std::vector<std::string>&
   blocks.ForEach([&](const TStringItem& item) { inOrder.push_back(item.FString); });
   ASSERT_EQ(inOrder, model);
   for (int i = 0; i < blocks.Size(); i += 97) ASSERT_EQ(blocks.At(i).FString, model[static_cast<std::size_t>(i)]);
+  ASSERT_EQ(blocks.FindIf([](const TStringItem&) { return false; }), -1);
+  if (blocks.Empty()) return;
+  // FindIf counts across blocks and stops at the first hit.
+  for (int probe : {0, blocks.Size() / 2, blocks.Size() - 1}) {
+    int visited = 0;
+    ASSERT_EQ(blocks.FindIf([&](const TStringItem& item) { return visited++ == probe && &item == &blocks.At(probe); }),
+              probe);
+    ASSERT_EQ(visited, probe + 1);
+  }
 }
 
 TEST(StringItemBlocksTest, FollowsAVectorThroughRandomInsertsAndDeletes) {

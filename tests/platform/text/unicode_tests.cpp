@@ -25,6 +25,19 @@ TEST(CaseMappingTest, UpperAndLowerMayChangeLength) {
             "A\uFFFDB");
 }
 
+TEST(CaseMappingTest, OneCodePointMapsToOne) {
+  const struct {
+    char32_t in, out;
+  } cases[] = {{U'a', U'A'},
+               {U'Z', U'Z'},
+               {U'1', U'1'},
+               {U'\u00e9', U'\u00c9'},
+               {U'\u00df', U'\u00df'},
+               {U'\u03c9', U'\u03a9'},
+               {U'\U0001F600', U'\U0001F600'}};
+  for (const auto& c : cases) EXPECT_EQ(ToUpperCodePoint(c.in), c.out) << static_cast<unsigned>(c.in);
+}
+
 TEST(CollationTest, IgnoreCaseOrdersWineList) {
   const std::vector<std::string> ordered = {"Cabernet", "Cabernet Blanc", "Cabernet Sauvignon", "Cannonau Riserva"};
   for (std::size_t i = 0; i + 1 < ordered.size(); ++i) {

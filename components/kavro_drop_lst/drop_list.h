@@ -1,0 +1,140 @@
+// The drop list: an enhanced combo box built on the drop edit. Instead of a form from the
+// application it drops its own list, a TDropListLB in a borderless host form (TfrmDrp) made at
+// each drop and freed at each close, and set up through its List settings (TDropLBValues). An item
+// may carry a field text after a doubled AutoExpChar: that is what goes into the edit and what all
+// matching uses. dlsDropDownList makes the text read-only, chosen from the list, and highlighted
+// while focused; LimitToList refuses texts that are no item's field text.
+//
+// Parts: drop_list.cpp (creation, window, style, scaling, publishing), drop_list_cycle.cpp (the
+// drop: WantForm, ShowForm, CloseForm and the message hook), drop_list_items.cpp (field texts,
+// matching, taking an item), drop_list_focus.cpp (highlight, focus, leaving, the mouse).
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "components/kavro_drop_lst/drop_lb_values.h"
+#include "components/kavro_drop_lst/drop_list_lb.h"
+#include "components/kavro_drop_lst/drop_list_types.h"
+#include "components/kavro_drop_lst/field_starts.h"
+#include "components/kavro_tools/drop_edit.h"
+
+class TKavroDropList : public TKavroCustomDropEdit {
+  KAVRO_CLASS(TKavroDropList, TKavroCustomDropEdit)
+  KAVRO_MESSAGES(TKavroDropList)
+
+ public:
+  explicit TKavroDropList(TComponent* AOwner);
+  ~TKavroDropList() override;
+
+  bool AutoExpand() const { return FAutoExpand; }
+  void SetAutoExpand(bool value) { FAutoExpand = value; }
+  // The field separator, written twice inside an item; U'\0' for none.
+  char32_t AutoExpChar() const { return FAutoExpChar; }
+  void SetAutoExpChar(char32_t value);
+  TDropDoOnReturnKey DoOnReturnKey() const { return FDoOnReturnKey; }
+  void SetDoOnReturnKey(TDropDoOnReturnKey value);
+  bool IgnoreArrowKeys() const { return FIgnoreArrowKeys; }
+  void SetIgnoreArrowKeys(bool value) { FIgnoreArrowKeys = value; }
+  bool LimitToList() const { return FLimitToList; }
+  void SetLimitToList(bool value) { FLimitToList = value; }
+  TDropLBValues* List() const { return FList.get(); }
+  // Copies the settings: the drop list keeps its own object.
+  void SetList(TDropLBValues* value);
+  TDropListStyle Style() const { return FStyle; }
+  void SetStyle(TDropListStyle value) { WriteStyle(value); }
+  // Sets the window text only when it differs; fires no OnChange and moves no selection.
+  void SetText(const std::string& value);
+
+  // The whole item strings.
+  TKavroDLBStringList* ListItems() const { return FListBox->ItemList(); }
+  TDropListLB* ListBox() const { return FListBox.get(); }
+
+  // The text of item Index after the first doubled AutoExpChar, or the whole item.
+  std::string GetFieldText(int Index) const;
+  // Equal except for case, code point by code point; Matched gets the length of the common start.
+  static bool CompareUpper(std::string_view A, std::string_view B, int& Matched);
+  // Selects the item whose field text best matches the text (the list box's OnAutoPos).
+  void SyncListToText();
+  bool IsTextInList();
+  void PaintHighlight(bool On);
+  void GoToNextControl();
+  void CloseForm() override;
+
+  virtual bool SetFieldValue(const std::string& Value);
+  // Called before an item is drawn the default way; a hook for derived classes.
+  virtual void PrepareListItem(int Index, TCanvas* Canvas);
+  virtual void SelectListItem(TDoOn Mode);
+
+  const TNotifyEvent& OnChange() const { return FOnChange; }
+  void SetOnChange(TNotifyEvent value) { FOnChange = value; }
+  const TNotifyEvent& OnDblClick() const { return FOnDblClick; }
+  void SetOnDblClick(TNotifyEvent value) { FOnDblClick = value; }
+  const TNotifyEvent& OnExit() const { return FOnExit; }
+  void SetOnExit(TNotifyEvent value) { FOnExit = value; }
+  const TNotifyEvent& OnNotInList() const { return FOnNotInList; }
+  void SetOnNotInList(TNotifyEvent value) { FOnNotInList = value; }
+  const TAutoExpandEvent& OnAutoExpand() const { return FOnAutoExpand; }
+  void SetOnAutoExpand(TAutoExpandEvent value) { FOnAutoExpand = value; }
+  const TDrawItemEvent& OnDrawListItem() const { return FListBox->OnDrawItem(); }
+  void SetOnDrawListItem(TDrawItemEvent value) { FListBox->SetOnDrawItem(value); }
+  const TNotifyEvent& OnListClick() const { return FOnListClick; }
+  void SetOnListClick(TNotifyEvent value) { FOnListClick = value; }
+  const TMouseMoveEvent& OnListMouseMove() const { return FOnListMouseMove; }
+  void SetOnListMouseMove(TMouseMoveEvent value) { FOnListMouseMove = value; }
+  const TSetFieldValueEvent& OnSetFieldValue() const { return FOnSetFieldValue; }
+  void SetOnSetFieldValue(TSetFieldValueEvent value) { FOnSetFieldValue = value; }
+
+ protected:
+  friend class TDropListLB;
+
+  void WantForm() override;
+  void ShowForm() override;
+  void CreateWnd() override;
+  void ChangeScale(int M, int D) override;
+  void KeyPress(char32_t& Key) override;
+  virtual void WriteStyle(TDropListStyle Value);
+
+  HHOOK FHook = nullptr;
+  TColor FSavedColor = clHighlight;
+  TColor FSavedFontColor = clHighlightText;
+  TDropDoOnReturnKey FDoOnReturnKey = doDefault;
+  bool FIgnoreArrowKeys = false;
+  std::unique_ptr<TDropLBValues> FList;
+  TNotifyEvent FOnChange;
+  TNotifyEvent FOnExit;
+  TNotifyEvent FOnDblClick;
+  TNotifyEvent FOnNotInList;
+  TAutoExpandEvent FOnAutoExpand;
+  TNotifyEvent FOnListClick;
+  TMouseMoveEvent FOnListMouseMove;
+  bool FPendingChange = false;
+  char32_t FAutoExpChar = U'\0';
+  bool FAutoExpand = true;
+  bool FLimitToList = true;
+  bool FSkipHighlight = false;
+  std::unique_ptr<TDropListLB> FListBox;
+  TSetFieldValueEvent FOnSetFieldValue;
+  TDropListStyle FStyle = dlsDropDown;
+
+ private:
+  static void DefineClass(TClassDefinition<TKavroDropList>& c);
+  static LRESULT ListMessageHook(int Code, WPARAM WParam, LPARAM LParam);
+  // The field text of an item string, without copying it.
+  std::string_view FieldTextOf(std::string_view Item) const;
+  // False when no field text begins with the upper case of the text's first character, so that the
+  // text matches nothing; true when it may, or when that cannot be told without a pass.
+  bool SomeFieldTextMayBegin(std::string_view Text);
+
+  TFieldStarts FFieldStarts;
+  std::string FSeparatorPair;  // AutoExpChar twice, in UTF-8; empty for none
+  void RemoveHook();
+
+  void CMEnter(TMessage& Message);
+  void CMExit(TMessage& Message);
+  void WMSetFocus(TMessage& Message);
+  void WMKillFocus(TMessage& Message);
+  void WMLButtonDown(TMessage& Message);
+  void WMLButtonDblClk(TMessage& Message);
+};

@@ -1,0 +1,74 @@
+// The drop list's drop-down list: an owner-drawn list box that lives as long as its drop list and
+// has a window only while a host form (TfrmDrp) holds it. It places its host on the screen next
+// to the drop list when it is about to show, selects the item under the mouse, captures the mouse
+// and scrolls while a button is held, and hands the chosen item to the drop list on release. It
+// never keeps the focus: the drop list keeps the focus and the caret while the list is open.
+//
+// Parts: drop_list_lb.cpp (creation, placement), drop_list_lb_mouse.cpp (tracking, the scroll
+// timer, the release).
+#pragma once
+
+#include "components/kavro_drop_lst/drop_list_types.h"
+#include "components/kavro_tools/kavro_list_box.h"
+
+class TKavroDropList;
+
+class TDropListLB : public TKavroCustomListBox {
+  KAVRO_CLASS(TDropListLB, TKavroCustomListBox)
+  KAVRO_MESSAGES(TDropListLB)
+
+ public:
+  explicit TDropListLB(TKavroDropList* ADropList);
+
+  bool AutoPos() const { return FAutoPos; }
+  void SetAutoPos(bool value) { FAutoPos = value; }
+  TDropDoOn DoOnClick() const { return FDoOnClick; }
+  void SetDoOnClick(TDropDoOn value);
+  TDropDoOn DoOnReturnKey() const { return FDoOnReturnKey; }
+  void SetDoOnReturnKey(TDropDoOn value);
+  TDropAt DropAt() const { return FDropAt; }
+  void SetDropAt(TDropAt value) { FDropAt = value; }
+  // The most items shown at once.
+  int DropRows() const { return FDropRows; }
+  void SetDropRows(int value) { FDropRows = value; }
+  // The list's offsets from the drop list (Left, Top) and its width (Right - Left).
+  const TRect& DropRect() const { return FDropRect; }
+  void SetDropRectLeft(int value) { FDropRect.Left = value; }
+  void SetDropRectTop(int value) { FDropRect.Top = value; }
+  void SetDropRectRight(int value) { FDropRect.Right = value; }
+  const TMethodPtr<void()>& OnAutoPos() const { return FOnAutoPos; }
+  void SetOnAutoPos(TMethodPtr<void()> value) { FOnAutoPos = value; }
+  // False from each placement until the first mouse move over the list.
+  bool TrackMouse() const { return FTrackMouse; }
+
+  // The drop list's popup menu, when the owner is one.
+  TPopupMenu* GetPopupMenu() const override;
+
+ protected:
+  void WndProc(TMessage& Message) override;
+  void CreateParams(TCreateParams& Params) override;
+  void CreateWnd() override;
+  void DrawItemText(int Index, TRect Rect) override;
+
+  bool FAutoPos = true;
+  bool FTrackMouse = false;
+  TDropDoOn FDoOnClick = doDefault;
+  TDropDoOn FDoOnReturnKey = doDefault;
+  int FDropRows = 8;
+  TDropAt FDropAt = daBelow;
+  TRect FDropRect;
+  TMethodPtr<void()> FOnAutoPos;
+
+ private:
+  static void DefineClass(TClassDefinition<TDropListLB>& c);
+  TKavroDropList* DropList() const;
+  // Places the host form and the list on the screen next to the drop list.
+  void Place();
+  void AutoScrollTick();
+
+  void CMEnter(TMessage& Message);
+  void CMShowingChanged(TMessage& Message);
+  void WMLButtonDown(TMessage& Message);
+  void WMLButtonUp(TMessage& Message);
+  void WMMouseMove(TMessage& Message);
+};
