@@ -6,7 +6,7 @@ include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
 # The pack's libraries, one per unit: a new unit's library is one more name here.
-set(KAVRO_COMPONENT_LIBRARIES kavro_components_tools)
+set(KAVRO_COMPONENT_LIBRARIES kavro_components_tools kavro_components_drop_lst)
 
 # The platform's public face: what the headers of the class library and the pack may include.
 # Everything else of the platform stays inside its libraries.
