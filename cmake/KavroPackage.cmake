@@ -51,7 +51,8 @@ function(kavro_collect_libraries target)
   set_property(GLOBAL APPEND PROPERTY KAVRO_PACKAGE_LIBRARIES ${target})
 endfunction()
 
-foreach(root kavro_platform kavro_library kavro_components kavro_player_entry kavro_player_kavro_tools)
+foreach(root kavro_platform kavro_library kavro_components kavro_player_entry kavro_player_kavro_tools
+             kavro_player_kavro_drop_lst)
   kavro_collect_libraries(${root})
 endforeach()
 get_property(KAVRO_PACKAGE_LIBRARIES GLOBAL PROPERTY KAVRO_PACKAGE_LIBRARIES)
@@ -66,6 +67,8 @@ foreach(target IN LISTS KAVRO_PACKAGE_LIBRARIES)
     set(name player_script)
   elseif(target STREQUAL "kavro_player_kavro_tools")
     set(name player_components)
+  elseif(target STREQUAL "kavro_player_kavro_drop_lst")
+    set(name player_drop_list)
   endif()
   set_target_properties(${target} PROPERTIES EXPORT_NAME ${name})
   # The libraries see the source tree as their include root; installed, that root is include/kavro.

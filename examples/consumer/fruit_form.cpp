@@ -1,5 +1,6 @@
 #include "fruit_form.h"
 
+#include "components/kavro_drop_lst/kavro_drop_lst.h"
 #include "components/kavro_tools/kavro_tools.h"
 #include "fruit_pick_form.h"
 #include "library/classes/class_definition.h"
@@ -22,10 +23,13 @@ void TfrmFruit::deFruitWantForm(TObject*, TForm*& SubForm, bool&) {
 void TfrmFruit::DefineClass(TClassDefinition<TfrmFruit>& c) {
   c.Field("Label1", &TfrmFruit::Label1);
   c.Field("deFruit", &TfrmFruit::deFruit);
+  c.Field("Label2", &TfrmFruit::Label2);
+  c.Field("dlColour", &TfrmFruit::dlColour);
   c.Method("deFruitWantForm", &TfrmFruit::deFruitWantForm);
 }
 
 void RegisterFruitClasses() {
   RegisterKavroToolsClasses();
+  RegisterKavroDropLstClasses();
   RegisterClasses({TLabel::StaticClass(), TListBox::StaticClass()});
 }

@@ -1,6 +1,8 @@
-// The consumer's window: a drop edit that drops the fruit list (fruit_pick_form.h).
+// The consumer's window: a drop edit that drops the fruit list (fruit_pick_form.h) and a drop list
+// of colours.
 #pragma once
 
+#include "components/kavro_drop_lst/drop_list.h"
 #include "components/kavro_tools/drop_edit.h"
 #include "library/forms/form.h"
 #include "library/stdctrls/label.h"
@@ -15,6 +17,8 @@ class TfrmFruit : public TForm {
 
   TLabel* Label1 = nullptr;
   TKavroDropEdit* deFruit = nullptr;
+  TLabel* Label2 = nullptr;
+  TKavroDropList* dlColour = nullptr;
 
   void deFruitWantForm(TObject* Sender, TForm*& SubForm, bool& DestroyOnClose);
 
