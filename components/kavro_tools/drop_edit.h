@@ -132,6 +132,9 @@ class TKavroCustomDropEdit : public TCustomEdit {
   void KeyUp(WORD& Key, TShiftState Shift) override;
   void KeyPress(char32_t& Key) override;
   void Notification(TComponent* AComponent, TOperation Operation) override;
+  // Whether Alt+Down and F4 drop and close: DropOnAltArrow, with the drop button absent or enabled.
+  bool DropsByKey() const;
+  void ToggleDropByKey();
 
   // AutoSelect and CaretAtEnd: all selected (the caret at the end or at the start), or the caret
   // at the end, or the selection left alone.

@@ -1,4 +1,5 @@
-// The keys of the drop edit: Up and Down as spin steps, Alt+Down to drop or close, Escape to close.
+// The keys of the drop edit: Up and Down as spin steps, Alt+Down or F4 to drop or close, Escape to
+// close.
 #include "components/kavro_tools/drop_edit.h"
 #include "components/kavro_tools/drop_speed_button.h"
 #include "library/controls/control_guard.h"
@@ -17,13 +18,9 @@ void TKavroCustomDropEdit::KeyDown(WORD& Key, TShiftState Shift) {
       }
       break;
     case VK_DOWN:
-      if (Shift.Contains(ssAlt) && FDropDownOn.Contains(DropOnAltArrow) && (!FDropButton || FDropButton->Enabled())) {
+      if (Shift.Contains(ssAlt) && DropsByKey()) {
         Key = 0;
-        if (IsDropped()) {
-          CloseForm();
-        } else {
-          DropDown(nullptr);
-        }
+        ToggleDropByKey();
       } else if (FSpinOnArrowKeys) {
         FTextRepaint = false;
         FSpinPending = true;
@@ -31,11 +28,30 @@ void TKavroCustomDropEdit::KeyDown(WORD& Key, TShiftState Shift) {
         Key = 0;
       }
       break;
+    case VK_F4:
+      // The other desktop key for a drop, wherever Alt+Down drops; Alt+F4 stays the window's.
+      if (!Shift.Contains(ssAlt) && DropsByKey()) {
+        Key = 0;
+        ToggleDropByKey();
+      }
+      break;
     case VK_ESCAPE:
       CloseForm();
       break;
     default:
       break;
+  }
+}
+
+bool TKavroCustomDropEdit::DropsByKey() const {
+  return FDropDownOn.Contains(DropOnAltArrow) && (!FDropButton || FDropButton->Enabled());
+}
+
+void TKavroCustomDropEdit::ToggleDropByKey() {
+  if (IsDropped()) {
+    CloseForm();
+  } else {
+    DropDown(nullptr);
   }
 }
 

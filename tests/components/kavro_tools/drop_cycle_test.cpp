@@ -229,6 +229,8 @@ TEST_F(DropCycleTest, TheKeyboardTable) {
        false,
        0},
       {"alt down without the trigger, no spin", false, {}, VK_DOWN, backend::kModAlt, {"KeyDown 40"}, false, VK_DOWN},
+      {"f4 drops", false, {DropOnAltArrow}, VK_F4, 0, {"KeyDown 115", "WantForm Edit1", "FormShow Edit1"}, true, 0},
+      {"f4 without the trigger", false, {}, VK_F4, 0, {"KeyDown 115"}, false, VK_F4},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -247,6 +249,13 @@ TEST_F(DropCycleTest, TheKeyboardTable) {
       EXPECT_THAT(events->Log, ElementsAre("KeyDown 40", "FormClose Edit1"));
     }
   }
+
+  edit->SetDropDownOn({DropOnAltArrow});
+  edit->DropDown(nullptr);
+  ASSERT_TRUE(edit->IsDropped());
+  edit->SetFocus();
+  AppPress(VK_F4);
+  EXPECT_FALSE(edit->IsDropped()) << "F4 closes what is dropped";
 
   edit->DropDown(nullptr);
   ASSERT_TRUE(edit->IsDropped());
