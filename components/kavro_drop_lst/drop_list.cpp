@@ -152,4 +152,5 @@ void TKavroDropList::DefineClass(TClassDefinition<TKavroDropList>& c) {
   publish::OnMouseDown(c);
   publish::OnMouseMove(c);
   publish::OnMouseUp(c);
+  c.Property("TextHint", &E::TextHint, &E::SetTextHint).Default(std::string());
 }

@@ -73,6 +73,13 @@ void TKavroCustomDropEdit::CreateWnd() {
   if (!guard.Alive()) return;
   UpdateLayout();
   if (FStoredGlyph->Empty()) WriteButtonGlyph(FStoredGlyph.get());
+  if (!FTextHint.empty()) SendMessage(Handle(), EM_SETCUEBANNER, FALSE, reinterpret_cast<LPARAM>(FTextHint.c_str()));
+}
+
+void TKavroCustomDropEdit::SetTextHint(const std::string& value) {
+  if (value == FTextHint) return;
+  FTextHint = value;
+  if (HandleAllocated()) SendMessage(Handle(), EM_SETCUEBANNER, FALSE, reinterpret_cast<LPARAM>(FTextHint.c_str()));
 }
 
 void TKavroCustomDropEdit::Loaded() {
@@ -225,4 +232,5 @@ void TKavroDropEdit::DefineClass(TClassDefinition<TKavroDropEdit>& c) {
   c.Property("DropModal", &E::DropModal, &E::SetDropModal).Default(true);
   publish::edit::PasswordChar(c);
   c.Property("OnWantForm", &E::OnWantForm, &E::SetOnWantForm);
+  c.Property("TextHint", &E::TextHint, &E::SetTextHint).Default(std::string());
 }

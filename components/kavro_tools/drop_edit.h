@@ -76,6 +76,9 @@ class TKavroCustomDropEdit : public TCustomEdit {
   bool SpinOnArrowKeys() const { return FSpinOnArrowKeys; }
   void SetSpinOnArrowKeys(bool value) { FSpinOnArrowKeys = value; }
   // Both at least 0: the dropped form goes exactly there; otherwise it is placed by the edit.
+  // A grey hint shown while the edit is empty and not focused, in the edit's alignment.
+  const std::string& TextHint() const { return FTextHint; }
+  void SetTextHint(const std::string& value);
   int DropPosLeft() const { return FDropPosLeft; }
   void SetDropPosLeft(int value) { FDropPosLeft = value; }
   int DropPosTop() const { return FDropPosTop; }
@@ -172,6 +175,7 @@ class TKavroCustomDropEdit : public TCustomEdit {
   bool FTextRepaint = false;
   std::unique_ptr<TBitmap> FStoredGlyph;
   int FDropPosLeft = -1;
+  std::string FTextHint;
   int FDropPosTop = -1;
   TDEDropDownOn FDropDownOn{DropOnAltArrow};
   bool FDropModal = true;

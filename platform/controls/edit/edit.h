@@ -63,6 +63,10 @@ inline constexpr UINT EM_GETMARGINS = 0x00D4;
 inline constexpr UINT EM_GETLIMITTEXT = 0x00D5;
 inline constexpr UINT EM_POSFROMCHAR = 0x00D6;
 inline constexpr UINT EM_CHARFROMPOS = 0x00D7;
+// A grey hint shown while the edit is empty: wParam TRUE keeps it while focused, lParam the UTF-8
+// text (null for none). EM_GETCUEBANNER copies it into wParam's buffer of lParam bytes.
+inline constexpr UINT EM_SETCUEBANNER = 0x1501;
+inline constexpr UINT EM_GETCUEBANNER = 0x1502;
 
 // EM_SETMARGINS flags; EC_USEFONTINFO picks margins from the font's average character width.
 inline constexpr WPARAM EC_LEFTMARGIN = 0x0001;

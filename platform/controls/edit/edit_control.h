@@ -66,6 +66,8 @@ class EditControl final : public CharMeasurer {
   int VisibleLines() const;
   int AlignOffset(std::size_t line) const;
   int LineLeft(std::size_t line) const;  // client x of the line's left end
+  bool ShowsCueBanner() const;
+  void PaintCueBanner(HDC dc);
   int LineTop(std::size_t line) const;
   std::size_t DisplayLine(std::size_t pos, bool atLineEnd) const;
   POINT PointOf(std::size_t pos, bool atLineEnd = false) const;
@@ -126,6 +128,9 @@ class EditControl final : public CharMeasurer {
   bool caretAtLineEnd_ = false;  // the caret shows at the end of a wrapped line, not at the next's start
   int goalX_ = -1;               // content x that Up and Down keep
   int wheelRest_ = 0;
+
+  std::string cueBanner_;  // the hint an empty edit shows
+  bool cueWhenFocused_ = false;
 
   bool focused_ = false;
   bool caretCreated_ = false;

@@ -110,7 +110,7 @@ LRESULT EditControl::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_SETFOCUS:
       focused_ = true;
       CreateOwnCaret();
-      if (!model_.Sel().Empty()) InvalidateRect(hwnd_, nullptr, TRUE);
+      if (!model_.Sel().Empty() || (!cueBanner_.empty() && model_.Text().Empty())) InvalidateRect(hwnd_, nullptr, TRUE);
       Notify(EN_SETFOCUS);
       return 0;
     case WM_KILLFOCUS:
@@ -118,7 +118,7 @@ LRESULT EditControl::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
       MouseUp();
       if (caretCreated_) DestroyCaret();
       caretCreated_ = caretShown_ = false;
-      if (!model_.Sel().Empty()) InvalidateRect(hwnd_, nullptr, TRUE);
+      if (!model_.Sel().Empty() || (!cueBanner_.empty() && model_.Text().Empty())) InvalidateRect(hwnd_, nullptr, TRUE);
       Notify(EN_KILLFOCUS);
       return 0;
 
@@ -337,6 +337,19 @@ LRESULT EditControl::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
     }
     case EM_GETPASSWORDCHAR:
       return static_cast<LRESULT>(model_.PasswordChar());
+    case EM_SETCUEBANNER:
+      cueBanner_ = lParam ? reinterpret_cast<const char*>(lParam) : "";
+      cueWhenFocused_ = wParam != 0;
+      InvalidateRect(hwnd_, nullptr, TRUE);
+      return TRUE;
+    case EM_GETCUEBANNER: {
+      auto* out = reinterpret_cast<char*>(wParam);
+      if (!out || lParam <= 0) return FALSE;
+      const std::size_t n = std::min(cueBanner_.size(), static_cast<std::size_t>(lParam) - 1);
+      std::copy_n(cueBanner_.data(), n, out);
+      out[n] = '\0';
+      return TRUE;
+    }
     case EM_SETREADONLY: {
       const DWORD style = Style();
       SetWindowLong(hwnd_, GWL_STYLE, static_cast<LONG>(wParam ? style | ES_READONLY : style & ~ES_READONLY));

@@ -49,7 +49,28 @@ void EditControl::Paint(HDC dc) {
   const std::size_t count = model_.Layout().LineCount();
   for (auto line = static_cast<std::size_t>(firstLine_); line < count && LineTop(line) < rect_.bottom; ++line)
     PaintLine(dc, line, showSelection);
+  if (ShowsCueBanner()) PaintCueBanner(dc);
   RestoreDC(dc, saved);
+}
+
+bool EditControl::ShowsCueBanner() const {
+  return !cueBanner_.empty() && model_.Text().Empty() && (!focused_ || cueWhenFocused_);
+}
+
+// The hint sits where the first line's text would, in the edit's alignment, in grey.
+void EditControl::PaintCueBanner(HDC dc) {
+  SIZE size{};
+  GetTextExtentPoint32(dc, cueBanner_.c_str(), static_cast<int>(cueBanner_.size()), &size);
+  const int room = RectWidth() - size.cx;
+  const DWORD style = Style();
+  int x = rect_.left;
+  if (style & ES_CENTER) {
+    x += std::max(0, room / 2);
+  } else if (style & ES_RIGHT) {
+    x += std::max(0, room - 1);
+  }
+  SetTextColor(dc, GetSysColor(COLOR_GRAYTEXT));
+  TextOut(dc, x, LineTop(0), cueBanner_.c_str(), static_cast<int>(cueBanner_.size()));
 }
 
 void EditControl::PaintLine(HDC dc, std::size_t line, bool showSelection) {

@@ -164,7 +164,8 @@ TEST_F(SettingsTest, TheDropListPublishesItsOwnPropertiesThenTheDropEditsItKeeps
                          "OEMConvert", "ParentColor", "ParentCtl3D", "ParentFont", "ParentShowHint", "PopupMenu",
                          "ShowHint", "TabOrder", "TabStop", "Visible", "OnButtonClick", "OnButtonRClick", "OnClick",
                          "OnDragDrop", "OnDragOver", "OnStartDrag", "OnEndDrag", "OnEnter", "OnFormShow", "OnFormClose",
-                         "OnKeyDown", "OnKeyPress", "OnKeyUp", "OnMouseDown", "OnMouseMove", "OnMouseUp"));
+                         "OnKeyDown", "OnKeyPress", "OnKeyUp", "OnMouseDown", "OnMouseMove", "OnMouseUp",
+                         "TextHint"));
   for (const char* hidden : {"SpinButtons", "SpinOnArrowKeys", "DropPosLeft", "DropPosTop", "DropModal", "PasswordChar",
                              "OnWantForm", "OnSpinUpClick", "OnSpinDnClick"}) {
     EXPECT_EQ(TKavroDropList::StaticClass()->FindProperty(hidden), nullptr) << hidden;

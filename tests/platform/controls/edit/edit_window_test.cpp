@@ -226,6 +226,53 @@ TEST_F(EditWindow, DisabledTextIsGrey) {
   EXPECT_EQ(colorRequests_.back(), WM_CTLCOLORSTATIC);
 }
 
+// The cue banner: grey, in the edit's alignment, while the edit is empty and (unless asked to stay)
+// not focused; typing hides it and emptying the edit brings it back.
+TEST_F(EditWindow, CueBannerShowsWhileEmptyInTheAlignment) {
+  const RECT at{20, 20, 220, 40};
+  const int width = TextWidth("Hint");
+  const int room = (at.right - at.left) - 2;
+  const struct {
+    DWORD style;
+    int expectedLeft;
+  } cases[] = {{ES_LEFT, 1}, {ES_CENTER, 1 + (room - width) / 2}, {ES_RIGHT, 1 + room - width - 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "style " << c.style);
+    HWND edit = MakeEdit(c.style, at);
+    SendMessage(edit, EM_SETCUEBANNER, FALSE, reinterpret_cast<LPARAM>("Hint"));
+    Pump();
+    const RECT ink = InkBounds(edit, kWindow);
+    EXPECT_NEAR(ink.left, c.expectedLeft, 2);
+    EXPECT_NEAR(ink.right, c.expectedLeft + width, 2);
+    const std::uint32_t grey = ScreenColor(GetSysColor(COLOR_GRAYTEXT));
+    bool greyFound = false;
+    for (int y = ink.top; y < ink.bottom; ++y)
+      for (int x = ink.left; x < ink.right; ++x) greyFound = greyFound || ClientPixel(edit, x, y) == grey;
+    EXPECT_TRUE(greyFound);
+    DestroyWindow(edit);
+  }
+
+  HWND edit = MakeEdit(0, at);
+  SendMessage(edit, EM_SETCUEBANNER, FALSE, reinterpret_cast<LPARAM>("Hint"));
+  char back[16] = {};
+  EXPECT_TRUE(SendMessage(edit, EM_GETCUEBANNER, reinterpret_cast<WPARAM>(back), sizeof back));
+  EXPECT_STREQ(back, "Hint");
+  SetFocus(edit);
+  Pump();
+  EXPECT_LE(InkBounds(edit, kWindow).right - InkBounds(edit, kWindow).left, 2) << "hidden while focused: the caret only";
+  SendMessage(edit, EM_SETCUEBANNER, TRUE, reinterpret_cast<LPARAM>("Hint"));
+  Pump();
+  EXPECT_NEAR(InkBounds(edit, kWindow).right - InkBounds(edit, kWindow).left, width, 2) << "kept while focused when asked";
+  SendMessage(edit, WM_CHAR, 'x', 0);
+  Pump();
+  EXPECT_NEAR(InkBounds(edit, kWindow).right - InkBounds(edit, kWindow).left, TextWidth("x"), 2)
+      << "typed text replaces the hint";
+  SendMessage(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(""));
+  SetFocus(nullptr);
+  Pump();
+  EXPECT_NEAR(InkBounds(edit, kWindow).right - InkBounds(edit, kWindow).left, width, 2) << "back when empty";
+}
+
 TEST_F(EditWindow, PaintDrawsTextButNoBackground) {
   // A subclass that skips the erase sees its own pixels kept where no text is.
   HWND edit = MakeEdit(0, RECT{20, 20, 220, 50}, "W");
