@@ -165,15 +165,19 @@ void TKavroDropList::ReturnPressed() {
 
 void TKavroDropList::KeyPress(char32_t& Key) {
   TControlGuard guard(this);
-  TKavroCustomDropEdit::KeyPress(Key);
+  // The edit's own handling (OnKeyPress) first; the drop edit's would swallow Return.
+  TCustomEdit::KeyPress(Key);
   if (!guard.Alive()) return;
-  if (Key == U'\r') {
-    if ((GetKeyState(VK_CONTROL) & 0x8000) != 0) return;
+  if (Key == U'\r' && (GetKeyState(VK_CONTROL) & 0x8000) == 0) {
     Key = 0;
     ReturnPressed();
     return;
   }
-  if (Key < U' ') return;
+  if (Key < U' ') {
+    // A single line: Return, line feed and Tab never become text.
+    if (Key == U'\r' || Key == U'\n' || Key == U'\t') Key = 0;
+    return;
+  }
   FPendingChange = true;
   if (FStyle == dlsDropDownList) {
     if (FindByFirstChar(text::ToUpperCodePoint(Key)) && !IsDropped()) SelectListItem(doTakeValue);
