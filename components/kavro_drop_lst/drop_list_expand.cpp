@@ -7,6 +7,16 @@
 #include "platform/text/unicode.h"
 #include "platform/text/utf8.h"
 
+namespace {
+
+// The upper case of an ASCII letter; 0 for any other byte.
+char AsciiLetterFold(char c) {
+  if (c >= 'a' && c <= 'z') return static_cast<char>(c - ('a' - 'A'));
+  return c >= 'A' && c <= 'Z' ? c : 0;
+}
+
+}  // namespace
+
 bool TKavroDropList::FindSortedItem(const TStringList* Items, const std::string& S, int& Index) {
   if (Items->Count() == 0) {
     Index = 0;
@@ -26,8 +36,17 @@ int TKavroDropList::FindPrefix(const TStringList* Items, bool Sorted, const std:
     if (index > last) index = last;
     return text::StartsWithIgnoreCase(FieldTextOf(Items->Strings(index)), S) ? index : -1;
   }
-  return Items->FindIndexIf(
-      [&](std::string_view item) { return text::StartsWithIgnoreCase(FieldTextOf(item), S); });
+  if (S.empty()) return Items->FindIndexIf([](std::string_view) { return true; });
+  // Two different letters of the alphabet never compare equal, whatever the case: most items are
+  // told apart by their first byte, and only the rest go to the full test.
+  const char first = AsciiLetterFold(S[0]);
+  return Items->FindIndexIf([&](std::string_view item) {
+    const std::string_view field = FieldTextOf(item);
+    if (field.empty()) return false;
+    const char head = AsciiLetterFold(field[0]);
+    if (head != first && head != 0 && first != 0) return false;
+    return text::StartsWithIgnoreCase(field, S);
+  });
 }
 
 void TKavroDropList::ExpandText(const TStringList* Items, bool Sorted, const std::string& S,
