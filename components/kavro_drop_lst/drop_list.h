@@ -7,7 +7,9 @@
 //
 // Parts: drop_list.cpp (creation, window, style, scaling, publishing), drop_list_cycle.cpp (the
 // drop: WantForm, ShowForm, CloseForm and the message hook), drop_list_items.cpp (field texts,
-// matching, taking an item), drop_list_focus.cpp (highlight, focus, leaving, the mouse).
+// matching, taking an item), drop_list_focus.cpp (highlight, focus, leaving, the mouse),
+// drop_list_keys.cpp (navigation keys, Return, first-letter search), drop_list_expand.cpp
+// (auto-expand of typed text and the searches behind it).
 #pragma once
 
 #include <memory>
@@ -67,6 +69,24 @@ class TKavroDropList : public TKavroCustomDropEdit {
   virtual void PrepareListItem(int Index, TCanvas* Canvas);
   virtual void SelectListItem(TDoOn Mode);
 
+  // Moves the list selection by Delta within the list, without wrapping; true when it moved.
+  bool MoveSelection(int Delta);
+  // Selects the next item, wrapping and skipping the current one, whose field text begins with the
+  // upper-cased character C; true when it selected one.
+  bool FindByFirstChar(char32_t C);
+  // Expands the typed text S from the list, fires OnAutoExpand and sets text, selection and list.
+  void AutoExpandText(const std::string& S);
+  // The expansion of S: NewText, the code points Added from the item (-1: no match), the length
+  // Len of S and the item's Index.
+  void ExpandText(const TStringList* Items, bool Sorted, const std::string& S, std::string& NewText,
+                  int& Added, int& Len, int& Index) const;
+  // The first item whose field text begins with S, ignoring case, or -1. Sorted: the one candidate
+  // of the binary search over the whole item strings.
+  int FindPrefix(const TStringList* Items, bool Sorted, const std::string& S) const;
+  // Binary search of a sorted list in its own case-insensitive order: true with an item equal to
+  // S, else false with Index the first item that sorts after S (the count when none does).
+  static bool FindSortedItem(const TStringList* Items, const std::string& S, int& Index);
+
   const TNotifyEvent& OnChange() const { return FOnChange; }
   void SetOnChange(TNotifyEvent value) { FOnChange = value; }
   const TNotifyEvent& OnDblClick() const { return FOnDblClick; }
@@ -93,6 +113,7 @@ class TKavroDropList : public TKavroCustomDropEdit {
   void ShowForm() override;
   void CreateWnd() override;
   void ChangeScale(int M, int D) override;
+  void KeyDown(WORD& Key, TShiftState Shift) override;
   void KeyPress(char32_t& Key) override;
   virtual void WriteStyle(TDropListStyle Value);
 
@@ -126,6 +147,13 @@ class TKavroDropList : public TKavroCustomDropEdit {
   // False when no field text begins with the upper case of the text's first character, so that the
   // text matches nothing; true when it may, or when that cannot be told without a pass.
   bool SomeFieldTextMayBegin(std::string_view Text);
+  // The simple upper case of the code point at pos, which moves past it.
+  static char32_t UpperAt(std::string_view s, std::size_t& pos);
+  // The list box's visible rows: its height over its item height, at least 1.
+  int Page();
+  void KeyDownDropped(WORD& Key, TShiftState Shift);
+  void KeyDownClosed(WORD& Key, TShiftState Shift);
+  void ReturnPressed();
 
   TFieldStarts FFieldStarts;
   std::string FSeparatorPair;  // AutoExpChar twice, in UTF-8; empty for none

@@ -9,9 +9,7 @@
 #include "platform/text/unicode.h"
 #include "platform/text/utf8.h"
 
-namespace {
-
-char32_t UpperOf(std::string_view s, std::size_t& pos) {
+char32_t TKavroDropList::UpperAt(std::string_view s, std::size_t& pos) {
   const auto byte = static_cast<unsigned char>(s[pos]);
   if (byte < 0x80) {
     ++pos;
@@ -19,8 +17,6 @@ char32_t UpperOf(std::string_view s, std::size_t& pos) {
   }
   return text::ToUpperCodePoint(text::NextCodePoint(s, pos));
 }
-
-}  // namespace
 
 void TKavroDropList::SetAutoExpChar(char32_t value) {
   FAutoExpChar = value;
@@ -44,12 +40,12 @@ bool TKavroDropList::SomeFieldTextMayBegin(std::string_view Text) {
     items->FindIndexIf([this](std::string_view item) {
       const std::string_view field = FieldTextOf(item);
       std::size_t pos = 0;
-      if (!field.empty()) FFieldStarts.Add(UpperOf(field, pos));
+      if (!field.empty()) FFieldStarts.Add(UpperAt(field, pos));
       return false;
     });
   }
   std::size_t pos = 0;
-  return FFieldStarts.MayBegin(UpperOf(Text, pos));
+  return FFieldStarts.MayBegin(UpperAt(Text, pos));
 }
 
 std::string TKavroDropList::GetFieldText(int Index) const {
@@ -61,7 +57,7 @@ bool TKavroDropList::CompareUpper(std::string_view A, std::string_view B, int& M
   std::size_t a = 0;
   std::size_t b = 0;
   while (a < A.size() && b < B.size()) {
-    if (UpperOf(A, a) != UpperOf(B, b)) return false;
+    if (UpperAt(A, a) != UpperAt(B, b)) return false;
     ++Matched;
   }
   return a == A.size() && b == B.size();

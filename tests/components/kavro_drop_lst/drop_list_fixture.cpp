@@ -24,6 +24,12 @@ void TDropListEvents::SetFieldValue(TObject*, int Index, std::string& Value, boo
   if (!Replacement.empty()) Value = Replacement;
 }
 
+void TDropListEvents::AutoExpand(TObject*, bool Hit, bool& Revert, std::string& Text) {
+  Log.push_back(std::string("AutoExpand ") + (Hit ? "hit " : "miss ") + Text);
+  if (RevertMisses && !Hit) Revert = true;
+  if (!NewText.empty()) Text = NewText;
+}
+
 namespace kavro_drop_lst_test {
 
 void DropListTest::SetUp() {

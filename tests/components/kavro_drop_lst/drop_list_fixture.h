@@ -41,10 +41,13 @@ class TDropListEvents : public TComponent {
   void ListClick(TObject* Sender);
   void ListMouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
   void SetFieldValue(TObject* Sender, int Index, std::string& Value, bool& Allowed);
+  void AutoExpand(TObject* Sender, bool Hit, bool& Revert, std::string& NewText);
 
   std::vector<std::string> Log;
   bool Refuse = false;      // SetFieldValue answers Allowed = False
   std::string Replacement;  // SetFieldValue puts this in place of the value when not empty
+  bool RevertMisses = false;  // AutoExpand refuses characters that match nothing
+  std::string NewText;        // AutoExpand proposes this text when not empty
 };
 
 namespace kavro_drop_lst_test {

@@ -1,0 +1,194 @@
+// Typing into the drop list over the shared two-word names: one character in a sorted list, from
+// KeyPress until the edit holds the expanded text and its selection, at a thousand to ten million
+// items; the same in an unsorted list whose first match is near the end, against one pass of
+// std::string::find over the same strings; and the keys that move the selection: Down with the
+// list closed and open, PageDown, and a first-letter search that wraps over the whole list.
+// Instruction counts come from callgrind on TKavroDropList::KeyPress / KeyDown / FindPrefix.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "components/kavro_drop_lst/kavro_drop_lst.h"
+#include "library/forms/application.h"
+#include "names.h"
+#include "platform/backend/headless/headless_backend.h"
+#include "platform/core/system/platform_extensions.h"
+#include "platform/platform.h"
+
+namespace {
+
+const std::vector<std::string>& Names(std::size_t n) {
+  static std::vector<std::string> names;
+  if (names.size() < n) names = names::Generate(n);
+  return names;
+}
+
+double Seconds(std::chrono::steady_clock::time_point since) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+}
+
+// Lets the benchmark press keys the way the window's key messages do.
+class TTypingList : public TKavroDropList {
+ public:
+  using TKavroDropList::TKavroDropList;
+  void Press(char32_t key) { KeyPress(key); }
+  void Down(WORD key) { KeyDown(key, TShiftState()); }
+};
+
+struct Scene {
+  Scene() {
+    platform::SetBackend(std::make_unique<backend::HeadlessBackend>());
+    Application = new TApplication(nullptr);
+    Application->Initialize();
+    form = new TForm(Application, TCreateNew{});
+    form->SetBounds(100, 100, 400, 300);
+    form->Show();
+    Pump();
+  }
+  static Scene& Get() {
+    static Scene scene;
+    return scene;
+  }
+  static void Pump() {
+    Application->ProcessMessages();
+    platform::PresentNow();
+  }
+  // One drop list of `n` names for each count and order, made once and kept.
+  TTypingList* List(std::size_t n, bool sorted) {
+    TTypingList*& list = lists[{n, sorted}];
+    if (list) return list;
+    list = new TTypingList(form);
+    list->SetBounds(10, 10, 150, 21);
+    list->SetParent(form);
+    list->List()->SetSorted(sorted);
+    const std::vector<std::string>& names = Names(n);
+    TKavroDLBStringList* items = list->ListItems();
+    items->BeginUpdate();
+    for (std::size_t i = 0; i < n; ++i) items->Add(names[i]);
+    items->EndUpdate();
+    list->SetFocus();
+    Pump();
+    return list;
+  }
+
+  TForm* form = nullptr;
+  std::map<std::pair<std::size_t, bool>, TTypingList*> lists;
+};
+
+// One pass of std::string::find of the text over the same strings, in a vector.
+double FindPass(const std::vector<std::string>& strings, const std::string& text) {
+  const auto start = std::chrono::steady_clock::now();
+  std::size_t found = 0;
+  for (const std::string& s : strings) found += s.find(text) != std::string::npos ? 1 : 0;
+  benchmark::DoNotOptimize(found);
+  return Seconds(start);
+}
+
+// "m" typed into an empty text of a sorted list: the first name with an M, its tail selected.
+void BM_TypeSorted(benchmark::State& state) {
+  const auto n = static_cast<std::size_t>(state.range(0));
+  TTypingList* list = Scene::Get().List(n, true);
+  for (auto _ : state) {
+    state.PauseTiming();
+    list->SetText("");
+    state.ResumeTiming();
+    list->Press(U'm');
+  }
+  state.counters["item_index"] = list->ListBox()->ItemIndex();
+  state.counters["sel_length"] = list->SelLength();
+}
+BENCHMARK(BM_TypeSorted)->Arg(1000)->Arg(100000)->Arg(1000000)->Arg(10000000)->Unit(benchmark::kMicrosecond);
+
+// The last character of a name whose first match is near the end of an unsorted list.
+void BM_TypeUnsortedLateMatch(benchmark::State& state) {
+  const auto n = static_cast<std::size_t>(state.range(0));
+  TTypingList* list = Scene::Get().List(n, false);
+  const std::vector<std::string> strings(Names(n).begin(), Names(n).begin() + static_cast<std::ptrdiff_t>(n));
+  // The latest name that no earlier name begins like, typed all but its last character.
+  std::string name;
+  for (std::size_t back = 1; back <= n && name.empty(); ++back) {
+    const std::string& candidate = strings[n - back];
+    bool earlier = false;
+    for (std::size_t i = 0; i < n - back && !earlier; ++i) earlier = strings[i].starts_with(candidate);
+    if (!earlier) name = candidate;
+  }
+  const std::string head = name.substr(0, name.size() - 1);
+  const char32_t last = static_cast<unsigned char>(name.back());
+  double time = 0;
+  double floor = 0;
+  for (auto _ : state) {
+    list->SetText(head);
+    list->SetSelStart(static_cast<int>(head.size()));
+    const auto start = std::chrono::steady_clock::now();
+    list->Press(last);
+    time += Seconds(start);
+    state.PauseTiming();
+    floor += FindPass(strings, name);
+    state.ResumeTiming();
+  }
+  state.counters["item_index"] = list->ListBox()->ItemIndex();
+  state.counters["over_find"] = time / floor;
+  state.counters["find_floor_ms"] = floor / static_cast<double>(state.iterations()) * 1e3;
+}
+BENCHMARK(BM_TypeUnsortedLateMatch)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+// A key with the list closed, from the middle of the list.
+void BM_KeyClosed(benchmark::State& state, WORD key) {
+  const auto n = static_cast<std::size_t>(state.range(0));
+  TTypingList* list = Scene::Get().List(n, true);
+  const int middle = static_cast<int>(n / 2);
+  for (auto _ : state) {
+    state.PauseTiming();
+    list->ListBox()->SetItemIndex(middle);
+    state.ResumeTiming();
+    list->Down(key);
+  }
+  state.counters["item_index"] = list->ListBox()->ItemIndex();
+}
+BENCHMARK_CAPTURE(BM_KeyClosed, down, WORD{VK_DOWN})->Arg(1000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_KeyClosed, page_down, WORD{VK_NEXT})->Arg(1000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
+
+// Down with the list open: the list box moves its selection and the text follows.
+void BM_DownOpen(benchmark::State& state) {
+  const auto n = static_cast<std::size_t>(state.range(0));
+  TTypingList* list = Scene::Get().List(n, true);
+  list->ListBox()->SetItemIndex(static_cast<int>(n / 2));
+  list->DropDown(nullptr);
+  Scene::Pump();
+  for (auto _ : state) list->Down(VK_DOWN);
+  state.counters["item_index"] = list->ListBox()->ItemIndex();
+  list->CloseForm();
+  Scene::Pump();
+}
+BENCHMARK(BM_DownOpen)->Arg(1000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
+
+// A first letter that only the first item has, typed with the second selected: one whole pass.
+void BM_FirstLetterWraps(benchmark::State& state) {
+  const auto n = static_cast<std::size_t>(state.range(0));
+  TTypingList* list = Scene::Get().List(n, false);
+  list->ListItems()->Insert(0, "Quill Quay");
+  list->SetStyle(dlsDropDownList);
+  const std::vector<std::string> strings(Names(n).begin(), Names(n).begin() + static_cast<std::ptrdiff_t>(n));
+  double time = 0;
+  double floor = 0;
+  for (auto _ : state) {
+    list->ListBox()->SetItemIndex(1);
+    const auto start = std::chrono::steady_clock::now();
+    list->Press(U'q');
+    time += Seconds(start);
+    state.PauseTiming();
+    floor += FindPass(strings, "Q");
+    state.ResumeTiming();
+  }
+  state.counters["item_index"] = list->ListBox()->ItemIndex();
+  state.counters["over_find"] = time / floor;
+  list->SetStyle(dlsDropDown);
+  list->ListItems()->Delete(0);
+}
+BENCHMARK(BM_FirstLetterWraps)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
