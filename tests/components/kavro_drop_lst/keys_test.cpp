@@ -176,6 +176,15 @@ TEST_F(ReturnTest, OpenReturnWithGoAwayTakesTheItemAndMovesTheFocusEitherWay) {
   EXPECT_EQ(list->Text(), "Item 6");
 }
 
+TEST_F(ReturnTest, CtrlReturnIsLeftToTheEditAndTakesNothing) {
+  AppPress(VK_DOWN, backend::kModAlt);
+  AppPress(VK_DOWN);
+  Return(backend::kModCtrl);
+  EXPECT_TRUE(list->IsDropped());
+  EXPECT_FALSE(box.has_value());
+  EXPECT_EQ(list->Text(), "Item 5");
+}
+
 TEST_F(ReturnTest, ClosedReturnConfirmsOnlyAPendingChange) {
   list->SetDoOnReturnKey(doGoAway);
   Return();
