@@ -16,7 +16,7 @@
 #include "components/kavro_drop_lst/kavro_drop_lst.h"
 #include "library/controls/control_messages.h"
 #include "library/forms/application.h"
-#include "names.h"
+#include "form_scene.h"
 #include "platform/backend/headless/headless_backend.h"
 #include "platform/core/system/platform_extensions.h"
 #include "platform/platform.h"
@@ -28,15 +28,8 @@ constexpr const char* kScannedText = "Ba qx";
 // No name begins with an X.
 constexpr const char* kUnmatchedText = "Xyz";
 
-const std::vector<std::string>& Names(std::size_t n) {
-  static std::vector<std::string> names;
-  if (names.size() < n) names = names::Generate(n);
-  return names;
-}
-
-double Seconds(std::chrono::steady_clock::time_point since) {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
-}
+using pack_bench::Names;
+using pack_bench::Seconds;
 
 // Counts the rows it draws and can mark a pending change.
 class TBenchDropList : public TKavroDropList {
@@ -49,23 +42,11 @@ class TBenchDropList : public TKavroDropList {
   int NotInLists = 0;
 };
 
-struct Scene {
-  Scene() {
-    platform::SetBackend(std::make_unique<backend::HeadlessBackend>());
-    Application = new TApplication(nullptr);
-    Application->Initialize();
-    form = new TForm(Application, TCreateNew{});
-    form->SetBounds(100, 100, 400, 300);
-    form->Show();
-    Pump();
-  }
+struct Scene : pack_bench::FormScene {
+  Scene() : FormScene(400, 300) {}
   static Scene& Get() {
     static Scene scene;
     return scene;
-  }
-  static void Pump() {
-    Application->ProcessMessages();
-    platform::PresentNow();
   }
   // One drop list of `n` names a count, made once and kept.
   TBenchDropList* List(std::size_t n) {
@@ -84,7 +65,6 @@ struct Scene {
     return list;
   }
 
-  TForm* form = nullptr;
   std::map<std::size_t, TBenchDropList*> lists;
 };
 

@@ -14,22 +14,15 @@
 
 #include "components/kavro_drop_lst/kavro_drop_lst.h"
 #include "library/forms/application.h"
-#include "names.h"
+#include "form_scene.h"
 #include "platform/backend/headless/headless_backend.h"
 #include "platform/core/system/platform_extensions.h"
 #include "platform/platform.h"
 
 namespace {
 
-const std::vector<std::string>& Names(std::size_t n) {
-  static std::vector<std::string> names;
-  if (names.size() < n) names = names::Generate(n);
-  return names;
-}
-
-double Seconds(std::chrono::steady_clock::time_point since) {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
-}
+using pack_bench::Names;
+using pack_bench::Seconds;
 
 // Lets the benchmark press keys the way the window's key messages do.
 class TTypingList : public TKavroDropList {
@@ -39,23 +32,11 @@ class TTypingList : public TKavroDropList {
   void Down(WORD key) { KeyDown(key, TShiftState()); }
 };
 
-struct Scene {
-  Scene() {
-    platform::SetBackend(std::make_unique<backend::HeadlessBackend>());
-    Application = new TApplication(nullptr);
-    Application->Initialize();
-    form = new TForm(Application, TCreateNew{});
-    form->SetBounds(100, 100, 400, 300);
-    form->Show();
-    Pump();
-  }
+struct Scene : pack_bench::FormScene {
+  Scene() : FormScene(400, 300) {}
   static Scene& Get() {
     static Scene scene;
     return scene;
-  }
-  static void Pump() {
-    Application->ProcessMessages();
-    platform::PresentNow();
   }
   // One drop list of `n` names for each count and order, made once and kept.
   TTypingList* List(std::size_t n, bool sorted) {
@@ -75,7 +56,6 @@ struct Scene {
     return list;
   }
 
-  TForm* form = nullptr;
   std::map<std::pair<std::size_t, bool>, TTypingList*> lists;
 };
 

@@ -15,7 +15,7 @@
 
 #include "components/kavro_tools/kavro_tools.h"
 #include "library/forms/application.h"
-#include "names.h"
+#include "form_scene.h"
 #include "platform/backend/headless/headless_backend.h"
 #include "platform/controls/listbox/list_box.h"
 #include "platform/core/system/platform_extensions.h"
@@ -25,15 +25,8 @@ namespace {
 
 constexpr int kRows = 20;
 
-const std::vector<std::string>& Names(std::size_t n) {
-  static std::vector<std::string> names;
-  if (names.size() < n) names = names::Generate(n);
-  return names;
-}
-
-double Seconds(std::chrono::steady_clock::time_point since) {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
-}
+using pack_bench::Names;
+using pack_bench::Seconds;
 
 // Counts what its window is sent and the items it draws.
 class TBenchListBox : public TKavroCustomListBox {
@@ -56,23 +49,11 @@ class TBenchListBox : public TKavroCustomListBox {
   }
 };
 
-struct Scene {
-  Scene() {
-    platform::SetBackend(std::make_unique<backend::HeadlessBackend>());
-    Application = new TApplication(nullptr);
-    Application->Initialize();
-    form = new TForm(Application, TCreateNew{});
-    form->SetBounds(100, 100, 300, kRows * 16 + 60);
-    form->Show();
-    Pump();
-  }
+struct Scene : pack_bench::FormScene {
+  Scene() : FormScene(300, kRows * 16 + 60) {}
   static Scene& Get() {
     static Scene scene;
     return scene;
-  }
-  static void Pump() {
-    Application->ProcessMessages();
-    platform::PresentNow();
   }
   // A list box of `n` names, shown on the form unless `shown` is false.
   TBenchListBox* NewList(std::size_t n, bool shown = true) const {
@@ -88,7 +69,6 @@ struct Scene {
     return list;
   }
 
-  TForm* form = nullptr;
 };
 
 void PerOperation(benchmark::State& state, TBenchListBox* list) {
