@@ -46,8 +46,8 @@ class HeadlessBackend : public Backend {
   struct Options {
     int width = 1024;
     int height = 768;
-    int scalePercent = 100;  // of the classic 96 pixels an inch
     bool virtualClock = true;
+    int scalePercent = 100;  // of the classic 96 pixels an inch
   };
 
   inline static constexpr std::uint64_t kClockStartMs = 1'000'000;
