@@ -59,13 +59,15 @@ class DemoScale : public DemoTest {
 
   // The captions: text alone on the window's face.
   std::map<std::string, Shot> Shots() {
-    return {{"Label1", ShotOf(main->Label1, 0)}, {"Label3", ShotOf(main->Label3, 0)}, {"Label5", ShotOf(main->Label5, 0)}};
+    return {
+        {"Label1", ShotOf(main->Label1, 0)}, {"Label3", ShotOf(main->Label3, 0)}, {"Label5", ShotOf(main->Label5, 0)}};
   }
   // Places and widths in their parents, and the font heights, of controls whose height follows their font.
   std::map<std::string, std::array<int, 3>> Geometry() {
     std::map<std::string, std::array<int, 3>> geometry;
-    for (TControl* control : {static_cast<TControl*>(main->Edit2), static_cast<TControl*>(main->ComboBox1),
-                              static_cast<TControl*>(main->KavroDropEdit1), static_cast<TControl*>(main->PageControl1)}) {
+    for (TControl* control :
+         {static_cast<TControl*>(main->Edit2), static_cast<TControl*>(main->ComboBox1),
+          static_cast<TControl*>(main->KavroDropEdit1), static_cast<TControl*>(main->PageControl1)}) {
       geometry[control->Name()] = {control->Left(), control->Top(), control->Width()};
     }
     return geometry;

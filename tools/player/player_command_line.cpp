@@ -40,5 +40,6 @@ std::optional<PlayerRunOptions> ParsePlayerCommandLine(const std::vector<std::st
 }
 
 std::string PlayerUsage(const std::string& program) {
-  return "usage: " + program + " [--scale 1|1.25|1.5|2] [--headless [--png FILE] [--play SCRIPT [--out DIR]] [--strict]]";
+  return "usage: " + program +
+         " [--scale 1|1.25|1.5|2] [--headless [--png FILE] [--play SCRIPT [--out DIR]] [--strict]]";
 }

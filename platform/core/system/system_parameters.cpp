@@ -34,7 +34,8 @@ BOOL SystemParametersInfo(UINT action, UINT uiParam, void* param, UINT /*winIni*
       // Text already on the screen is drawn again in the new look.
       std::vector<HWND> tops;
       for (const platform::core::Window* top : platform::core::Desktop()->children) tops.push_back(top->handle);
-      for (HWND top : tops) RedrawWindow(top, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+      for (HWND top : tops)
+        RedrawWindow(top, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
       return TRUE;
     }
     default:

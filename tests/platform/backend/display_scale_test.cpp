@@ -1,5 +1,7 @@
 // The screen's scale: the factors a user may give, where they come from, and what the headless
 // screen makes of them.
+#include "platform/backend/display_scale.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -7,7 +9,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/backend/display_scale.h"
 #include "platform/backend/headless/headless_backend.h"
 
 namespace backend {
@@ -38,11 +39,26 @@ class ScaleEnvironment {
 
 TEST(DisplayScale, TakesTheFourFactorsAndNothingElse) {
   const std::pair<const char*, std::optional<int>> table[] = {
-      {"1", 100},          {"1.0", 100},         {"1.25", 125},       {"1.5", 150},       {"1.50", 150},
-      {"2", 200},          {"2.00", 200},        {"", std::nullopt},  {"0", std::nullopt}, {"3", std::nullopt},
-      {"1.3", std::nullopt}, {"1.", std::nullopt}, {".5", std::nullopt}, {"1.250", std::nullopt},
-      {"+2", std::nullopt},  {" 2", std::nullopt}, {"2x", std::nullopt}, {"200%", std::nullopt},
-      {"1e0", std::nullopt}, {"10", std::nullopt},
+      {"1", 100},
+      {"1.0", 100},
+      {"1.25", 125},
+      {"1.5", 150},
+      {"1.50", 150},
+      {"2", 200},
+      {"2.00", 200},
+      {"", std::nullopt},
+      {"0", std::nullopt},
+      {"3", std::nullopt},
+      {"1.3", std::nullopt},
+      {"1.", std::nullopt},
+      {".5", std::nullopt},
+      {"1.250", std::nullopt},
+      {"+2", std::nullopt},
+      {" 2", std::nullopt},
+      {"2x", std::nullopt},
+      {"200%", std::nullopt},
+      {"1e0", std::nullopt},
+      {"10", std::nullopt},
   };
   for (const auto& [text, percent] : table) EXPECT_EQ(ParseScalePercent(text), percent) << "'" << text << "'";
 }
@@ -71,10 +87,8 @@ TEST(DisplayScale, AWrongEnvironmentIsRefusedWithWhatWasGiven) {
 
 TEST(DisplayScale, TheHeadlessScreenGrowsWithTheScale) {
   const std::tuple<const char*, const char*, Rect, int> table[] = {
-      {nullptr, nullptr, {0, 0, 1024, 768}, 96},
-      {"1.25", nullptr, {0, 0, 1280, 960}, 120},
-      {"1.5", nullptr, {0, 0, 1536, 1152}, 144},
-      {"2", nullptr, {0, 0, 2048, 1536}, 192},
+      {nullptr, nullptr, {0, 0, 1024, 768}, 96}, {"1.25", nullptr, {0, 0, 1280, 960}, 120},
+      {"1.5", nullptr, {0, 0, 1536, 1152}, 144}, {"2", nullptr, {0, 0, 2048, 1536}, 192},
       {"2", "800x600", {0, 0, 800, 600}, 192},  // a size given is the size
   };
   for (const auto& [scale, size, bounds, pixelsPerInch] : table) {
@@ -87,9 +101,8 @@ TEST(DisplayScale, TheHeadlessScreenGrowsWithTheScale) {
 }
 
 TEST(DisplayScale, ADisplaysResolutionGoesToTheNearestFactor) {
-  const std::pair<double, int> table[] = {{0, 100},   {-5, 100},  {72, 100},  {96, 100},  {105, 100},
-                                          {115, 125}, {120, 125}, {144, 150}, {160, 150}, {180, 200},
-                                          {192, 200}, {288, 200}};
+  const std::pair<double, int> table[] = {{0, 100},   {-5, 100},  {72, 100},  {96, 100},  {105, 100}, {115, 125},
+                                          {120, 125}, {144, 150}, {160, 150}, {180, 200}, {192, 200}, {288, 200}};
   for (const auto& [pixelsPerInch, percent] : table) {
     EXPECT_EQ(ScalePercentForResolution(pixelsPerInch), percent) << pixelsPerInch;
   }

@@ -92,8 +92,10 @@ TEST_F(FontSmoothing, CrispTextIsTwoColouredAndAsWideAsSmoothText) {
 
 TEST_F(FontSmoothing, FontsWithAQualityOfTheirOwnKeepIt) {
   ASSERT_TRUE(SystemParametersInfo(SPI_SETFONTSMOOTHING, FALSE, nullptr, 0));
-  const std::pair<BYTE, bool> table[] = {
-      {DEFAULT_QUALITY, false}, {NONANTIALIASED_QUALITY, false}, {ANTIALIASED_QUALITY, true}, {CLEARTYPE_QUALITY, true}};
+  const std::pair<BYTE, bool> table[] = {{DEFAULT_QUALITY, false},
+                                         {NONANTIALIASED_QUALITY, false},
+                                         {ANTIALIASED_QUALITY, true},
+                                         {CLEARTYPE_QUALITY, true}};
   for (const auto& [asked, smooth] : table) {
     quality = asked;
     Redraw();
