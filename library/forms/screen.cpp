@@ -19,6 +19,13 @@ int TScreen::Height() const {
   return GetSystemMetrics(SM_CYSCREEN);
 }
 
+int TScreen::PixelsPerInch() const {
+  HDC dc = GetDC(nullptr);
+  const int pixelsPerInch = GetDeviceCaps(dc, LOGPIXELSY);
+  ReleaseDC(nullptr, dc);
+  return pixelsPerInch > 0 ? pixelsPerInch : 96;
+}
+
 void TScreen::SetCursor(TCursor value) {
   if (FCursor == value) return;
   FCursor = value;

@@ -18,7 +18,8 @@ class TScreen : public TComponent {
 
   int Width() const;
   int Height() const;
-  int PixelsPerInch() const { return 96; }
+  // The screen's resolution: 96 times its scale. Forms designed at another scale to it as they load.
+  int PixelsPerInch() const;
 
   // crDefault lets each control show its own; anything else shows everywhere at once.
   TCursor Cursor() const { return FCursor; }

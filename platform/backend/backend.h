@@ -129,6 +129,8 @@ class Backend {
   virtual void SetCursor(CursorShape shape) = 0;
   virtual void WarpPointer(int x, int y) = 0;
   virtual Rect ScreenBounds() const = 0;
+  // The resolution the platform draws at: 96 pixels an inch times the screen's scale.
+  virtual int PixelsPerInch() const { return 96; }
   virtual void Beep(unsigned type) = 0;
   virtual std::uint64_t NowMs() const = 0;
 };

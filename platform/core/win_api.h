@@ -215,6 +215,13 @@ inline constexpr UINT ESB_DISABLE_BOTH = 0x0003;
 // System metrics (the colour scheme lives with the drawing layer: platform/gdi/sys_colors.h)
 int GetSystemMetrics(int index);
 
+// System parameters. SPI_GETFONTSMOOTHING: *(BOOL*)param := whether text of the default quality
+// is smooth; SPI_SETFONTSMOOTHING: uiParam TRUE smooth, FALSE crisp black-and-white text, every
+// window repainted. Starts as KAVRO_FONT_SMOOTHING says (on or off; on when unset).
+inline constexpr UINT SPI_GETFONTSMOOTHING = 0x004A;
+inline constexpr UINT SPI_SETFONTSMOOTHING = 0x004B;
+BOOL SystemParametersInfo(UINT action, UINT uiParam, void* param, UINT winIni);
+
 // Sound, clipboard, thread (the message box sits above the controls: platform/dialogs/message_box.h)
 BOOL MessageBeep(UINT type);
 BOOL OpenClipboard(HWND owner);

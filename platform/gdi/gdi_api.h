@@ -71,6 +71,9 @@ inline constexpr BYTE OEM_CHARSET = 255;
 inline constexpr BYTE DEFAULT_QUALITY = 0;
 inline constexpr BYTE NONANTIALIASED_QUALITY = 3;
 inline constexpr BYTE ANTIALIASED_QUALITY = 4;
+inline constexpr BYTE CLEARTYPE_QUALITY = 5;
+// DEFAULT_QUALITY (and the other qualities below ANTIALIASED_QUALITY but NONANTIALIASED_QUALITY)
+// follow the system's font smoothing (SPI_SETFONTSMOOTHING): smooth, or crisp black and white.
 // lfHeight < 0: character height (em) in pixels; > 0: cell height (ascent + descent) in pixels.
 struct LOGFONT {
   LONG lfHeight = 0;
@@ -119,6 +122,15 @@ HGDIOBJ GetCurrentObject(HDC dc, UINT type);
 
 // Memory contexts
 HDC CreateCompatibleDC(HDC dc);
+// The screen's: its size in pixels, 32 bits a pixel, one plane and its resolution (96 pixels an
+// inch times the screen's scale). 0 for an unknown context or index.
+inline constexpr int HORZRES = 8;
+inline constexpr int VERTRES = 10;
+inline constexpr int BITSPIXEL = 12;
+inline constexpr int PLANES = 14;
+inline constexpr int LOGPIXELSX = 88;
+inline constexpr int LOGPIXELSY = 90;
+int GetDeviceCaps(HDC dc, int index);
 BOOL DeleteDC(HDC dc);
 int SaveDC(HDC dc);
 BOOL RestoreDC(HDC dc, int saved);

@@ -28,6 +28,15 @@ void DestroySurfaceDC(HDC dc);
 // Its clip box is the screen (SetScreenInfoSize; 1024 x 768 until told). Freed with DeleteDC.
 HDC CreateScreenInfoDC();
 void SetScreenInfoSize(int width, int height);
+// The screen's resolution in pixels an inch (GetDeviceCaps LOGPIXELSX/LOGPIXELSY); 96 until told.
+void SetScreenPixelsPerInch(int pixelsPerInch);
+int ScreenPixelsPerInch();
+
+// Whether fonts of the default quality are drawn smooth (the default) or crisp: black-and-white
+// glyphs hinted for the pixel grid, with the same advances. Fonts asking for a quality of their own
+// keep it.
+void SetFontSmoothing(bool smooth);
+bool FontSmoothing();
 
 // The region an HRGN holds, for the windowing core's update regions; null for anything else.
 Region* RegionOfHandle(HRGN handle);

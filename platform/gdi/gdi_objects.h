@@ -58,6 +58,7 @@ class FontImpl final : public FontObject {
  private:
   std::shared_ptr<text::Font> font_;
   bool opened_ = false;
+  bool openedSmooth_ = true;  // the system's font smoothing the font was opened under
 };
 
 class BitmapImpl final : public BitmapObject {

@@ -4,6 +4,7 @@
 #include <type_traits>
 
 #include "platform/api/win_constants.h"
+#include "platform/gdi/gdi_extensions.h"
 #include "platform/gdi/gdi_objects.h"
 #include "platform/gdi/sys_colors.h"
 
@@ -17,8 +18,10 @@ GdiObject::~GdiObject() {
 }
 
 text::Font* FontImpl::Font() {
-  if (!opened_) {
+  const bool smooth = FontSmoothing();
+  if (!opened_ || openedSmooth_ != smooth) {
     opened_ = true;
+    openedSmooth_ = smooth;
     text::FontRequest request;
     request.face = std::string(logFont.lfFaceName, strnlen(logFont.lfFaceName, LF_FACESIZE));
     request.height = logFont.lfHeight;
@@ -26,7 +29,10 @@ text::Font* FontImpl::Font() {
     request.italic = logFont.lfItalic != 0;
     request.underline = logFont.lfUnderline != 0;
     request.strikeout = logFont.lfStrikeOut != 0;
-    request.antialias = logFont.lfQuality != NONANTIALIASED_QUALITY;
+    const BYTE quality = logFont.lfQuality;
+    const bool ownQuality = quality == NONANTIALIASED_QUALITY || quality >= ANTIALIASED_QUALITY;
+    request.antialias = ownQuality ? quality != NONANTIALIASED_QUALITY : smooth;
+    request.monoHinting = !ownQuality && !smooth;
     font_ = text::OpenFont(request);
   }
   return font_.get();

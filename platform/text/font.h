@@ -1,5 +1,5 @@
 // Fonts: faces found through fontconfig (with the platform's substitution table for classic face
-// names), rendered by FreeType with grayscale anti-aliasing, glyphs cached per font.
+// names), rendered by FreeType with grayscale anti-aliasing or in black and white, glyphs cached per font.
 #pragma once
 
 #include <cstdint>
@@ -17,6 +17,9 @@ struct FontRequest {
   bool underline = false;
   bool strikeout = false;
   bool antialias = true;
+  // Without anti-aliasing: outlines hinted for black-and-white pixels, the crisp classic look. The
+  // advances stay those of the smooth font, so switching never moves text.
+  bool monoHinting = false;
   friend bool operator==(const FontRequest&, const FontRequest&) = default;
 };
 

@@ -91,9 +91,11 @@ int FreeTypeFont::MeasureRun(std::u32string_view run) {
 
 Glyph FreeTypeFont::RenderGlyph(char32_t cp) {
   if (cp < 0x20) return Glyph{};
-  if (face_->HasCodePoint(cp) || !IsCodePoint(cp)) return face_->Render(cp, request_.antialias);
-  if (SizedFace* fallback = FallbackFaceFor(cp)) return fallback->Render(cp, request_.antialias);
-  return face_->Render(cp, request_.antialias);
+  const bool antialias = request_.antialias;
+  const bool monoHinting = request_.monoHinting;
+  if (face_->HasCodePoint(cp) || !IsCodePoint(cp)) return face_->Render(cp, antialias, monoHinting);
+  if (SizedFace* fallback = FallbackFaceFor(cp)) return fallback->Render(cp, antialias, monoHinting);
+  return face_->Render(cp, antialias, monoHinting);
 }
 
 SizedFace* FreeTypeFont::FallbackFaceFor(char32_t cp) {

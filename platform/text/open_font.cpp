@@ -18,7 +18,8 @@ struct FontRequestHash {
     const auto mix = [&hash](std::size_t value) { hash ^= value + 0x9e3779b97f4a7c15ULL + (hash << 6) + (hash >> 2); };
     mix(static_cast<std::size_t>(r.height));
     mix(static_cast<std::size_t>(r.weight));
-    mix((r.italic ? 1u : 0u) | (r.underline ? 2u : 0u) | (r.strikeout ? 4u : 0u) | (r.antialias ? 8u : 0u));
+    mix((r.italic ? 1u : 0u) | (r.underline ? 2u : 0u) | (r.strikeout ? 4u : 0u) | (r.antialias ? 8u : 0u) |
+        (r.monoHinting ? 16u : 0u));
     return hash;
   }
 };

@@ -69,7 +69,7 @@ int SizedFace::CellHeight() const {
   return PixelsOf(metrics.ascender) + PixelsOf(-metrics.descender);
 }
 
-Glyph SizedFace::Render(char32_t cp, bool antialias) {
+Glyph SizedFace::Render(char32_t cp, bool antialias, bool monoHinting) {
   Glyph glyph;
   // Missing code points get index 0, the face's .notdef box.
   const FT_UInt index = FT_Get_Char_Index(face_, cp);
@@ -78,6 +78,12 @@ Glyph SizedFace::Render(char32_t cp, bool antialias) {
   if (location_.synthesizeItalic) FT_GlyphSlot_Oblique(slot);
   if (location_.synthesizeBold) FT_GlyphSlot_Embolden(slot);
   glyph.advance = PixelsOf(slot->advance.x + 32);
+  const bool crisp = monoHinting && !antialias;
+  if (crisp) {
+    if (FT_Load_Glyph(face_, index, FT_LOAD_DEFAULT | FT_LOAD_TARGET_MONO) != 0) return glyph;
+    if (location_.synthesizeItalic) FT_GlyphSlot_Oblique(slot);
+    if (location_.synthesizeBold) FT_GlyphSlot_Embolden(slot);
+  }
   if (FT_Render_Glyph(slot, antialias ? FT_RENDER_MODE_NORMAL : FT_RENDER_MODE_MONO) != 0) return glyph;
 
   const FT_Bitmap& bitmap = slot->bitmap;

@@ -29,7 +29,9 @@ class SizedFace {
   int CellHeight() const;
 
   bool HasCodePoint(char32_t cp) const { return FT_Get_Char_Index(face_, cp) != 0; }
-  Glyph Render(char32_t cp, bool antialias);
+  // `monoHinting` (without `antialias`) hints the outline for black-and-white pixels; the advance
+  // is the smooth one either way.
+  Glyph Render(char32_t cp, bool antialias, bool monoHinting = false);
 
  private:
   SizedFace(std::shared_ptr<FreeTypeLibrary> library, FT_Face face, FaceLocation location);

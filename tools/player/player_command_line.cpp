@@ -1,12 +1,24 @@
 #include "tools/player/player_command_line.h"
 
+#include "platform/backend/display_scale.h"
+
 std::optional<PlayerRunOptions> ParsePlayerCommandLine(const std::vector<std::string>& args, std::string* error) {
   PlayerRunOptions o;
   bool needsHeadless = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     std::string* value = arg == "--png" ? &o.png : arg == "--play" ? &o.script : arg == "--out" ? &o.outDir : nullptr;
-    if (arg == "--headless") {
+    if (arg == "--scale") {
+      if (i + 1 == args.size() || args[i + 1].empty()) {
+        if (error) *error = arg + " needs a value";
+        return std::nullopt;
+      }
+      o.scalePercent = backend::ParseScalePercent(args[++i]);
+      if (!o.scalePercent) {
+        if (error) *error = backend::ScaleError("--scale", args[i]);
+        return std::nullopt;
+      }
+    } else if (arg == "--headless") {
       o.headless = true;
     } else if (arg == "--strict") {
       o.strict = true;
@@ -28,5 +40,6 @@ std::optional<PlayerRunOptions> ParsePlayerCommandLine(const std::vector<std::st
 }
 
 std::string PlayerUsage(const std::string& program) {
-  return "usage: " + program + " [--headless [--png FILE] [--play SCRIPT [--out DIR]] [--strict]]";
+  return "usage: " + program +
+         " [--scale 1|1.25|1.5|2] [--headless [--png FILE] [--play SCRIPT [--out DIR]] [--strict]]";
 }

@@ -6,6 +6,7 @@
 //   --play SCRIPT [--out DIR]  first play the input script; its screenshots go to DIR
 //   --strict                   fail on an exception that reaches the application, and on windows,
 //                              hooks or timers the program still holds when it shuts the platform down
+//   --scale FACTOR             draw at 1, 1.25, 1.5 or 2 times the classic size (natively too)
 #pragma once
 
 #include <optional>
@@ -18,6 +19,7 @@ struct PlayerRunOptions {
   std::string script;
   std::string outDir = ".";
   bool strict = false;
+  std::optional<int> scalePercent;  // --scale, in percent
 };
 
 // The options, or nothing with `error` set when they are used wrongly.

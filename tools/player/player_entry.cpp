@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/backend/backend.h"
+#include "platform/backend/display_scale.h"
 #include "platform/core/system/platform_init.h"
 #include "tools/player/headless_run.h"
 #include "tools/player/player_command_line.h"
@@ -39,6 +40,7 @@ struct PlayerEntry {
       std::exit(2);
     }
     try {
+      backend::RequestScalePercent(options->scalePercent);
       if (options->headless) {
         StartHeadlessRun(*options);
       } else {

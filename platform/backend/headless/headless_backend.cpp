@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "platform/backend/display_scale.h"
+
 namespace backend {
 namespace {
 
@@ -17,8 +19,13 @@ constexpr int kCaptionHeight = 18;
 
 HeadlessBackend::Options OptionsFromEnvironment() {
   HeadlessBackend::Options options;
+  options.scalePercent = RequestedScalePercent().value_or(100);
   const char* size = std::getenv("KAVRO_HEADLESS_SIZE");
-  if (!size || !*size) return options;
+  if (!size || !*size) {
+    options.width = options.width * options.scalePercent / 100;
+    options.height = options.height * options.scalePercent / 100;
+    return options;
+  }
   const std::string text = size;
   const auto bad = [&text]() {
     return std::invalid_argument("KAVRO_HEADLESS_SIZE must be WIDTHxHEIGHT (1.." + std::to_string(kMaxScreenSide) +

@@ -47,13 +47,15 @@ class HeadlessBackend : public Backend {
     int width = 1024;
     int height = 768;
     bool virtualClock = true;
+    int scalePercent = 100;  // of the classic 96 pixels an inch
   };
 
   inline static constexpr std::uint64_t kClockStartMs = 1'000'000;
   // Virtual time that may pass in waits with no input before a wait is taken for a forgotten input.
   inline static constexpr std::uint64_t kMaxIdleWaitMs = 10 * 60 * 1000;
 
-  // The screen size comes from KAVRO_HEADLESS_SIZE=WxH when set.
+  // The scale is the requested one (display_scale.h); the screen size comes from
+  // KAVRO_HEADLESS_SIZE=WxH when set, else it is 1024 x 768 grown by the scale.
   HeadlessBackend();
   explicit HeadlessBackend(const Options& options);
   ~HeadlessBackend() override;
@@ -82,6 +84,7 @@ class HeadlessBackend : public Backend {
   void SetCursor(CursorShape shape) override;
   void WarpPointer(int x, int y) override;
   Rect ScreenBounds() const override;
+  int PixelsPerInch() const override { return 96 * options_.scalePercent / 100; }
   void Beep(unsigned type) override;
   std::uint64_t NowMs() const override;
 

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "platform/backend/display_scale.h"
 #include "platform/backend/sdl/sdl_keymap.h"
 #include "platform/backend/sdl/sdl_window_backend.h"
 #include "platform/backend/sdl/x11_connection.h"
@@ -101,6 +102,8 @@ std::unique_ptr<Backend> CreateSdlBackend() {
 }
 
 std::unique_ptr<SdlBackend> SdlBackend::Open() {
+  // A wrong KAVRO_SCALE is refused before any window system is touched.
+  const std::optional<int> requestedScale = RequestedScalePercent();
   SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "1");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   // Closing the last window is the platform's decision, not a reason to quit.
@@ -127,10 +130,17 @@ std::unique_ptr<SdlBackend> SdlBackend::Open() {
   Uint32 wake = SDL_RegisterEvents(1);
   if (wake == static_cast<Uint32>(-1)) wake = SDL_USEREVENT;
   SDL_StartTextInput();
-  return std::unique_ptr<SdlBackend>(new SdlBackend(wake));
+  return std::unique_ptr<SdlBackend>(new SdlBackend(wake, requestedScale.value_or(DisplayScalePercent())));
 }
 
-SdlBackend::SdlBackend(Uint32 wakeEvent) : wakeEvent_(wakeEvent) {}
+// The display's own resolution where SDL knows it (not on every X server), else the classic one.
+int SdlBackend::DisplayScalePercent() {
+  float diagonal = 0;
+  if (SDL_GetDisplayDPI(0, &diagonal, nullptr, nullptr) != 0) return 100;
+  return ScalePercentForResolution(diagonal);
+}
+
+SdlBackend::SdlBackend(Uint32 wakeEvent, int scalePercent) : wakeEvent_(wakeEvent), scalePercent_(scalePercent) {}
 
 SdlBackend::~SdlBackend() {
   for (auto& [id, s] : surfaces_) SDL_DestroyWindow(s.window);

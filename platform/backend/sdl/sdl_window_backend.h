@@ -44,6 +44,7 @@ class SdlBackend : public Backend {
   void SetCursor(CursorShape shape) override;
   void WarpPointer(int x, int y) override;
   Rect ScreenBounds() const override;
+  int PixelsPerInch() const override { return 96 * scalePercent_ / 100; }
   void Beep(unsigned type) override;
   std::uint64_t NowMs() const override;
 
@@ -58,7 +59,8 @@ class SdlBackend : public Backend {
     bool placing = false;  // the window manager has not yet confirmed the first position
   };
 
-  SdlBackend(Uint32 wakeEvent);
+  SdlBackend(Uint32 wakeEvent, int scalePercent);
+  static int DisplayScalePercent();
   Surface& Get(SurfaceId id, const char* call);
   Surface* FromWindowId(Uint32 windowId, SurfaceId* id = nullptr);
   bool NeverFocused(const Surface& s) const;
@@ -82,6 +84,7 @@ class SdlBackend : public Backend {
   Event Make(Event::Kind kind, SurfaceId surface) const;
 
   Uint32 wakeEvent_;
+  int scalePercent_;
   void* x11Display_ = nullptr;  // SDL's X connection, once a window tells it
   std::map<SurfaceId, Surface> surfaces_;
   SurfaceId nextId_ = 1;

@@ -1,6 +1,16 @@
-// GetSystemMetrics: the classic sizes; the screen comes from the backend.
+// GetSystemMetrics: the classic sizes; the screen comes from the backend. The scroll bars grow with
+// the screen's scale, as the fonts and forms on it do; borders and edges stay the classic lines.
 #include "platform/core/system/platform_init.h"
 #include "platform/core/win_api.h"
+#include "platform/gdi/gdi_extensions.h"
+
+namespace {
+
+int Scaled(int classic) {
+  return (classic * gdi::ScreenPixelsPerInch() + 48) / 96;
+}
+
+}  // namespace
 
 int GetSystemMetrics(int index) {
   switch (index) {
@@ -18,7 +28,7 @@ int GetSystemMetrics(int index) {
     case SM_CXHSCROLL:
     case SM_CYVTHUMB:
     case SM_CXHTHUMB:
-      return 16;
+      return Scaled(16);
     case SM_CYCAPTION:
     case SM_CXSIZE:
     case SM_CYSIZE:

@@ -21,6 +21,8 @@
 namespace platform {
 namespace core {
 void ResetClipboard();
+// KAVRO_FONT_SMOOTHING: on (also when unset) or off; throws std::invalid_argument for anything else.
+bool FontSmoothingFromEnvironment();
 }  // namespace core
 
 namespace {
@@ -31,10 +33,14 @@ std::unique_ptr<backend::Backend>& Installed() {
 }
 
 void Install(std::unique_ptr<backend::Backend> b) {
+  // Refused before anything changes, so that a wrong setting leaves the platform as it was.
+  const bool smooth = core::FontSmoothingFromEnvironment();
   Installed() = std::move(b);
   if (Installed()) {
     const backend::Rect screen = Installed()->ScreenBounds();
     gdi::SetScreenInfoSize(screen.w, screen.h);
+    gdi::SetScreenPixelsPerInch(Installed()->PixelsPerInch());
+    gdi::SetFontSmoothing(smooth);
   }
 }
 

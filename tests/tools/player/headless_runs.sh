@@ -78,6 +78,14 @@ for size in abc 0x0; do
   expect_status 2 "${nodisplay[@]}" KAVRO_HEADLESS_SIZE=$size "$demo" --headless --play "$work/failing.script"
   expect_one_line "KAVRO_HEADLESS_SIZE must be WIDTHxHEIGHT"
 done
+for scale in 3 1.3 x; do
+  expect_status 2 "${nodisplay[@]}" KAVRO_SCALE=$scale "$demo" --headless --play "$work/failing.script"
+  expect_one_line "KAVRO_SCALE must be 1, 1.25, 1.5 or 2, not '$scale'"
+done
+expect_status 2 "${nodisplay[@]}" KAVRO_FONT_SMOOTHING=maybe "$demo" --headless --play "$work/failing.script"
+expect_one_line "KAVRO_FONT_SMOOTHING must be 'on' or 'off', not 'maybe'"
+expect_status 2 "$demo" --headless --scale 0.5
+expect_output "scale must be 1, 1.25, 1.5 or 2, not '0.5'"
 expect_status 2 "${nodisplay[@]}" KAVRO_BACKEND=native "$demo"
 expect_one_line "no display could be opened: set DISPLAY"
 expect_status 2 "${nodisplay[@]}" "$demo"

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace {
 
 struct Case {
@@ -14,6 +16,7 @@ struct Case {
   std::string script;
   std::string outDir;
   bool strict = false;
+  std::optional<int> scalePercent = std::nullopt;
 };
 
 TEST(PlayerCommandLine, TakesItsOptionsAndLeavesTheProgramsAlone) {
@@ -31,6 +34,14 @@ TEST(PlayerCommandLine, TakesItsOptionsAndLeavesTheProgramsAlone) {
       {{"--headless", "--play", ""}, false, false, "", "", "."},
       {{"--headless", "--strict", "--play", "t.script"}, true, true, "", "t.script", ".", true},
       {{"--strict"}, false, false, "", "", "."},
+      // The scale holds natively too; its value is one of the four factors.
+      {{"--scale", "2"}, true, false, "", "", ".", false, 200},
+      {{"--headless", "--scale", "1.25", "--png", "a.png"}, true, true, "a.png", "", ".", false, 125},
+      {{"--scale", "1.5", "--scale", "1"}, true, false, "", "", ".", false, 100},
+      {{"--scale"}, false, false, "", "", "."},
+      {{"--scale", ""}, false, false, "", "", "."},
+      {{"--scale", "3"}, false, false, "", "", "."},
+      {{"--scale", "150%"}, false, false, "", "", "."},
   };
   for (const Case& c : cases) {
     std::string joined;
@@ -47,6 +58,7 @@ TEST(PlayerCommandLine, TakesItsOptionsAndLeavesTheProgramsAlone) {
     EXPECT_EQ(options->script, c.script) << joined;
     EXPECT_EQ(options->outDir, c.outDir) << joined;
     EXPECT_EQ(options->strict, c.strict) << joined;
+    EXPECT_EQ(options->scalePercent, c.scalePercent) << joined;
   }
 }
 
