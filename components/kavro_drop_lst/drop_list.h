@@ -133,6 +133,9 @@ class TKavroDropList : public TKavroCustomDropEdit {
   void KeyDown(WORD& Key, TShiftState Shift) override;
   void KeyPress(char32_t& Key) override;
   virtual void WriteStyle(TDropListStyle Value);
+  // One pass over the items: the list shows only those whose field text contains Typed, ignoring
+  // case, the first that begins with it selected (all of them for an empty text).
+  void FilterRows(const std::string& Typed);
 
   HHOOK FHook = nullptr;
   TColor FSavedColor = clHighlight;
@@ -179,8 +182,6 @@ class TKavroDropList : public TKavroCustomDropEdit {
 
   // A typing message with the list open: the list follows what was typed.
   void TypeIntoFilteredList(TMessage& Message);
-  // Shows only the items whose field text contains Typed (all of them for an empty text).
-  void FilterRows(const std::string& Typed);
   // The wheel over the open list scrolls the list, not the edit; true when it did.
   bool WheelOverOpenList(TMessage& Message);
   // A press on the drop button that drags into the open list hands the mouse to the list.

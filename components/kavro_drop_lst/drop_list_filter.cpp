@@ -57,9 +57,10 @@ void TKavroDropList::FilterRows(const std::string& Typed) {
   std::vector<int> rows;
   int firstPrefix = -1;
   int index = 0;
+  const bool whole = FSeparatorPair.empty();
   ListItems()->FindIndexIf([&](std::string_view item) {
     bool prefix = false;
-    if (contains.Test(FieldTextOf(item), prefix)) {
+    if (contains.Test(whole ? item : FieldTextOf(item), prefix)) {
       if (prefix && firstPrefix < 0) firstPrefix = index;
       rows.push_back(index);
     }

@@ -1,6 +1,10 @@
 // The case-blind containment test behind FilterList, in ASCII and beyond.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+#include <string>
+
 #include "components/kavro_drop_lst/text_contains.h"
 
 namespace {
@@ -32,6 +36,27 @@ TEST(TextContainsTest, FindsTheNeedleIgnoringCaseAndTellsAPrefix) {
     bool prefix = !c.prefix;
     EXPECT_EQ(TTextContains(c.needle).Test(c.text, prefix), c.contains) << c.needle << " in " << c.text;
     EXPECT_EQ(prefix, c.prefix) << c.needle << " at the start of " << c.text;
+  }
+}
+
+// The word-at-a-time search against a plain one, over texts of every length round the word sizes
+// made of a few letters in both cases, so that places of the first letters abound.
+TEST(TextContainsTest, AgreesWithAPlainSearchAtEveryLength) {
+  std::mt19937 random(7);
+  const std::string letters = "abAB q";
+  const auto upper = [](std::string s) {
+    for (char& c : s) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);
+    return s;
+  };
+  for (int round = 0; round < 20000; ++round) {
+    std::string text(random() % 40, ' ');
+    for (char& c : text) c = letters[random() % letters.size()];
+    std::string needle(1 + random() % 4, ' ');
+    for (char& c : needle) c = letters[random() % letters.size()];
+    const std::size_t at = upper(text).find(upper(needle));
+    bool prefix = false;
+    ASSERT_EQ(TTextContains(needle).Test(text, prefix), at != std::string::npos) << needle << " in " << text;
+    ASSERT_EQ(prefix, at == 0) << needle << " at the start of " << text;
   }
 }
 
