@@ -155,12 +155,14 @@ class TKavroCustomListBox : public TCustomListBox {
   TGetItemEvent FOnGetItem;
 
  private:
-  // The item list changed: row numbers no longer name the same items.
+  // The item list changed: row numbers no longer name the same items. The window learns the
+  // whole count once the change is Settled (outside an update bracket).
   friend class TKavroDLBStringList;
-  void ItemsChanged();
+  void ItemsChanged(bool Settled);
   void SendRowCount();
   std::vector<int> FRows;  // the item of each row while filtered
   bool FRowFiltered = false;
+  bool FRowCountStale = false;
 
   void RepaintWithoutErase();
   void CMFontChanged(TMessage& Message);

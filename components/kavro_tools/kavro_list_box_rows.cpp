@@ -58,11 +58,16 @@ void TKavroCustomListBox::ClearRowFilter() {
   if (HandleAllocated() && item >= 0) SendMessage(Handle(), LB_SETCURSEL, static_cast<WPARAM>(item), 0);
 }
 
-void TKavroCustomListBox::ItemsChanged() {
-  if (!FRowFiltered) return;
-  // The rows named items by their old places: the whole list comes back.
-  FRowFiltered = false;
-  FRows.clear();
-  FRows.shrink_to_fit();
-  SendRowCount();
+void TKavroCustomListBox::ItemsChanged(bool Settled) {
+  if (FRowFiltered) {
+    // The rows named items by their old places: the whole list comes back.
+    FRowFiltered = false;
+    FRows.clear();
+    FRows.shrink_to_fit();
+    FRowCountStale = true;
+  }
+  if (Settled && FRowCountStale) {
+    FRowCountStale = false;
+    SendRowCount();
+  }
 }
