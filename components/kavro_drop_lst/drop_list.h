@@ -188,7 +188,7 @@ class TKavroDropList : public TKavroCustomDropEdit {
   void FollowButtonDrag(const TMessage& Message);
 
   TFieldStarts FFieldStarts;
-  std::string FSeparatorPair;  // AutoExpChar twice, in UTF-8; empty for none
+  std::string FSeparatorPair;             // AutoExpChar twice, in UTF-8; empty for none
   std::optional<std::string> FTypedText;  // what auto-expand last expanded, while a key is handled
   bool FTookFromList = false;             // a list item became the text while a key was handled
   void RemoveHook();

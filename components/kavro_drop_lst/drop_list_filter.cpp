@@ -14,8 +14,7 @@ namespace {
 // What may change the text as the user types: characters (Backspace among them), the editing
 // keys, and the clipboard and undo commands.
 bool IsTypingMessage(UINT Msg) {
-  return Msg == WM_CHAR || Msg == WM_KEYDOWN || Msg == WM_PASTE || Msg == WM_CUT || Msg == WM_CLEAR ||
-         Msg == WM_UNDO;
+  return Msg == WM_CHAR || Msg == WM_KEYDOWN || Msg == WM_PASTE || Msg == WM_CUT || Msg == WM_CLEAR || Msg == WM_UNDO;
 }
 
 }  // namespace

@@ -102,8 +102,8 @@ TEST_F(FilterListTest, ClickKeysAndDrawingNameTheRealItems) {
   const POINT row1 = OnRow(list, 1);
   Headless().InjectMouseMove(row1.x, row1.y - 2);  // the first move after the drop
   AppClick(row1);
-  EXPECT_THAT(events->Log, ElementsAre("SetFieldValue 2 Sauvignon Blanc", "Change", "ListMouseMove 5",
-                                       "ListClick 5", "SetFieldValue 5 Blanc de Noirs", "Change"));
+  EXPECT_THAT(events->Log, ElementsAre("SetFieldValue 2 Sauvignon Blanc", "Change", "ListMouseMove 5", "ListClick 5",
+                                       "SetFieldValue 5 Blanc de Noirs", "Change"));
   EXPECT_FALSE(list->IsDropped());
   EXPECT_EQ(list->Text(), "Blanc de Noirs");
   EXPECT_FALSE(list->ListBox()->RowFiltered()) << "closing shows the whole list";

@@ -1,11 +1,11 @@
 // The case-blind containment test behind FilterList, in ASCII and beyond.
+#include "components/kavro_drop_lst/text_contains.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <random>
 #include <string>
-
-#include "components/kavro_drop_lst/text_contains.h"
 
 namespace {
 
@@ -24,13 +24,13 @@ TEST(TextContainsTest, FindsTheNeedleIgnoringCaseAndTellsAPrefix) {
       {"x", "", false, false},
       {"", "abc", true, true},
       {"abc", "ab", false, false},
-      {"\xc3\xb6l", "\xc3\x96lberg", true, true},        // ö in Ölberg
-      {"BERG", "\xc3\x96lberg", true, false},              // an ASCII needle in a text that is not
-      {"\xc3\xa9", "caf\xc3\x89", true, false},            // é in CAFÉ
-      {"e", "caf\xc3\xa9", false, false},                  // e is not é
-      {"\xc3\xa9", "cafe", false, false},                  // nor é e, in an ASCII text
-      {"I", "\xc4\xb1rmak", true, true},                   // dotless ı upper-cases to I
-      {"\xc4\xb1R", "IRMAK", true, true},                  // and so does a needle's
+      {"\xc3\xb6l", "\xc3\x96lberg", true, true},  // ö in Ölberg
+      {"BERG", "\xc3\x96lberg", true, false},      // an ASCII needle in a text that is not
+      {"\xc3\xa9", "caf\xc3\x89", true, false},    // é in CAFÉ
+      {"e", "caf\xc3\xa9", false, false},          // e is not é
+      {"\xc3\xa9", "cafe", false, false},          // nor é e, in an ASCII text
+      {"I", "\xc4\xb1rmak", true, true},           // dotless ı upper-cases to I
+      {"\xc4\xb1R", "IRMAK", true, true},          // and so does a needle's
   };
   for (const auto& c : cases) {
     bool prefix = !c.prefix;
