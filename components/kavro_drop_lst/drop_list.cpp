@@ -43,6 +43,11 @@ void TKavroDropList::SetText(const std::string& value) {
   if (value != Text()) TCustomEdit::SetText(value);
 }
 
+void TKavroDropList::SetFilterList(bool value) {
+  FFilterList = value;
+  if (!value) FListBox->ClearRowFilter();
+}
+
 // --- Window and style --------------------------------------------------------------------------
 
 void TKavroDropList::CreateWnd() {
@@ -153,4 +158,6 @@ void TKavroDropList::DefineClass(TClassDefinition<TKavroDropList>& c) {
   publish::OnMouseMove(c);
   publish::OnMouseUp(c);
   c.Property("TextHint", &E::TextHint, &E::SetTextHint).Default(std::string());
+  c.Property("KeepTypedCase", &L::KeepTypedCase, &L::SetKeepTypedCase).Default(false);
+  c.Property("FilterList", &L::FilterList, &L::SetFilterList).Default(false);
 }

@@ -9,10 +9,16 @@
 // drop: WantForm, ShowForm, CloseForm and the message hook), drop_list_items.cpp (field texts,
 // matching, taking an item), drop_list_focus.cpp (highlight, focus, leaving, the mouse),
 // drop_list_keys.cpp (navigation keys, Return, first-letter search), drop_list_expand.cpp
-// (auto-expand of typed text and the searches behind it).
+// (auto-expand of typed text and the searches behind it), drop_list_filter.cpp (FilterList: the
+// open list narrowed to what was typed), drop_list_mouse.cpp (the wheel over the open list, the
+// drag from the button into it).
+//
+// Beyond the classic control, off by default: KeepTypedCase (auto-expand keeps the letters as typed,
+// an accepted text takes the item's spelling) and FilterList.
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -48,6 +54,14 @@ class TKavroDropList : public TKavroCustomDropEdit {
   void SetStyle(TDropListStyle value) { WriteStyle(value); }
   // Sets the window text only when it differs; fires no OnChange and moves no selection.
   void SetText(const std::string& value);
+  // Auto-expand keeps the typed letters in the case they were typed in, and a text accepted with
+  // LimitToList takes the spelling of its item.
+  bool KeepTypedCase() const { return FKeepTypedCase; }
+  void SetKeepTypedCase(bool value) { FKeepTypedCase = value; }
+  // While the user types with the list open, the list shows only the items whose field text
+  // contains the typed text; switching it off shows them all again.
+  bool FilterList() const { return FFilterList; }
+  void SetFilterList(bool value);
 
   // The whole item strings.
   TKavroDLBStringList* ListItems() const { return FListBox->ItemList(); }
@@ -60,6 +74,8 @@ class TKavroDropList : public TKavroCustomDropEdit {
   // Selects the item whose field text best matches the text (the list box's OnAutoPos).
   void SyncListToText();
   bool IsTextInList();
+  // The first item whose field text equals the text ignoring case, or -1 (never for an empty text).
+  int IndexOfTextInList();
   void PaintHighlight(bool On);
   void GoToNextControl();
   void CloseForm() override;
@@ -112,10 +128,14 @@ class TKavroDropList : public TKavroCustomDropEdit {
   void WantForm() override;
   void ShowForm() override;
   void CreateWnd() override;
+  void WndProc(TMessage& Message) override;
   void ChangeScale(int M, int D) override;
   void KeyDown(WORD& Key, TShiftState Shift) override;
   void KeyPress(char32_t& Key) override;
   virtual void WriteStyle(TDropListStyle Value);
+  // One pass over the items: the list shows only those whose field text contains Typed, ignoring
+  // case, the first that begins with it selected (all of them for an empty text).
+  void FilterRows(const std::string& Typed);
 
   HHOOK FHook = nullptr;
   TColor FSavedColor = clHighlight;
@@ -138,6 +158,8 @@ class TKavroDropList : public TKavroCustomDropEdit {
   std::unique_ptr<TDropListLB> FListBox;
   TSetFieldValueEvent FOnSetFieldValue;
   TDropListStyle FStyle = dlsDropDown;
+  bool FKeepTypedCase = false;
+  bool FFilterList = false;
 
  private:
   static void DefineClass(TClassDefinition<TKavroDropList>& c);
@@ -154,9 +176,21 @@ class TKavroDropList : public TKavroCustomDropEdit {
   void KeyDownDropped(WORD& Key, TShiftState Shift);
   void KeyDownClosed(WORD& Key, TShiftState Shift);
   void ReturnPressed();
+  // Whether Return or leaving accepts the text: always without LimitToList, else when it is an
+  // item's field text, which KeepTypedCase then puts in the edit with the item's spelling.
+  bool TextAccepted();
+
+  // A typing message with the list open: the list follows what was typed.
+  void TypeIntoFilteredList(TMessage& Message);
+  // The wheel over the open list scrolls the list, not the edit; true when it did.
+  bool WheelOverOpenList(TMessage& Message);
+  // A press on the drop button that drags into the open list hands the mouse to the list.
+  void FollowButtonDrag(const TMessage& Message);
 
   TFieldStarts FFieldStarts;
-  std::string FSeparatorPair;  // AutoExpChar twice, in UTF-8; empty for none
+  std::string FSeparatorPair;             // AutoExpChar twice, in UTF-8; empty for none
+  std::optional<std::string> FTypedText;  // what auto-expand last expanded, while a key is handled
+  bool FTookFromList = false;             // a list item became the text while a key was handled
   void RemoveHook();
 
   void CMEnter(TMessage& Message);

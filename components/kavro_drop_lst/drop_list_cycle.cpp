@@ -45,6 +45,8 @@ void TKavroDropList::ShowForm() {
 
 void TKavroDropList::CloseForm() {
   if (FDropButton && FButtonStayDown) FDropButton->SetDown(false);
+  // The whole list again, the taken item still the selected one.
+  if (FListBox) FListBox->ClearRowFilter();
   if (FSubForm) {
     // Freed, not closed: neither OnClose nor OnFormClose runs.
     TForm* host = FSubForm;

@@ -62,8 +62,10 @@ void TKavroDropList::ExpandText(const TStringList* Items, bool Sorted, const std
   // A field text that matches while shorter than S (a letter that compares equal to two) has no
   // tail to add: taking it would drop typed characters.
   if (fieldLength < length || length == 0) return;
-  NewText.resize(text::ByteOffsetOfCodePoint(S, length - 1));
-  NewText.append(field.substr(text::ByteOffsetOfCodePoint(field, length - 1)));
+  // The last typed character takes the item's case too, unless KeepTypedCase keeps them all.
+  const int kept = FKeepTypedCase ? length : length - 1;
+  NewText.resize(text::ByteOffsetOfCodePoint(S, kept));
+  NewText.append(field.substr(text::ByteOffsetOfCodePoint(field, kept)));
   Added = fieldLength - length;
   Len = length;
 }
@@ -82,6 +84,7 @@ void TKavroDropList::AutoExpandText(const std::string& S) {
     if (!guard.Alive()) return;
   }
   if (revert) return;
+  FTypedText = S;
   const int length = static_cast<int>(text::CodePointCount(proposed));
   if (proposed != newText) {
     SetText(proposed);

@@ -94,7 +94,8 @@ void TKavroDropList::CMEnter(TMessage& Message) {
 void TKavroDropList::CMExit(TMessage& Message) {
   TControlGuard guard(this);
   if (FPendingChange) {
-    const bool accepted = !FLimitToList || IsTextInList();
+    const bool accepted = TextAccepted();
+    if (!guard.Alive()) return;
     if (accepted) {
       if (FOnChange) FOnChange(this);
       if (!guard.Alive()) return;

@@ -98,12 +98,16 @@ void TKavroDropList::SyncListToText() {
 }
 
 bool TKavroDropList::IsTextInList() {
+  return IndexOfTextInList() >= 0;
+}
+
+int TKavroDropList::IndexOfTextInList() {
   const std::string text = Text();
-  if (text.empty()) return false;
+  if (text.empty()) return -1;
   const std::string upper = AnsiUpperCase(text);
   // Only where every field text begins in ASCII does the simple upper case of its first character
   // begin its full upper-case form too.
-  if (!SomeFieldTextMayBegin(upper) && FFieldStarts.AllAscii()) return false;
+  if (!SomeFieldTextMayBegin(upper) && FFieldStarts.AllAscii()) return -1;
   return ListItems()->FindIndexIf([&](std::string_view item) {
     const std::string_view field = FieldTextOf(item);
     if (field.empty()) return false;
@@ -117,7 +121,25 @@ bool TKavroDropList::IsTextInList() {
       if ((c >= 'a' && c <= 'z' ? c - ('a' - 'A') : c) != static_cast<unsigned char>(upper[i])) return false;
     }
     return i == upper.size();
-  }) >= 0;
+  });
+}
+
+bool TKavroDropList::TextAccepted() {
+  if (!FLimitToList) return true;
+  const int item = IndexOfTextInList();
+  if (item < 0) return false;
+  if (!FKeepTypedCase) return true;
+  const std::string spelling = GetFieldText(item);
+  if (spelling == Text()) return true;
+  // The same letters in the item's case: the caret and the selection stay where they were.
+  const int start = SelStart();
+  const int length = SelLength();
+  TControlGuard guard(this);
+  SetText(spelling);
+  if (!guard.Alive()) return true;
+  SetSelStart(start);
+  SetSelLength(length);
+  return true;
 }
 
 void TKavroDropList::SelectListItem(TDoOn Mode) {
@@ -156,6 +178,7 @@ bool TKavroDropList::SetFieldValue(const std::string& Value) {
     if (!guard.Alive()) return false;
   }
   if (allowed) {
+    FTookFromList = true;
     SetText(value);
     if (!guard.Alive()) return false;
     if (FStyle == dlsDropDown) PlaceCaretAsOnFocus();

@@ -145,7 +145,8 @@ void TKavroDropList::ReturnPressed() {
     return;
   }
   if (!FPendingChange) return;
-  if (!FLimitToList || IsTextInList()) {
+  if (TextAccepted()) {
+    if (!guard.Alive()) return;
     if (FOnChange) {
       FOnChange(this);
       if (!guard.Alive()) return;

@@ -5,7 +5,7 @@
 // never keeps the focus: the drop list keeps the focus and the caret while the list is open.
 //
 // Parts: drop_list_lb.cpp (creation, placement), drop_list_lb_mouse.cpp (tracking, the scroll
-// timer, the release).
+// timer, the release, the drag taken over from the drop button).
 #pragma once
 
 #include "components/kavro_drop_lst/drop_list_types.h"
@@ -41,6 +41,11 @@ class TDropListLB : public TKavroCustomListBox {
   // False from each placement until the first mouse move over the list.
   bool TrackMouse() const { return FTrackMouse; }
 
+  // A press on the drop list's button dragged into the list: the list takes the mouse as if
+  // pressed there, selects the row under Pos, and on release takes an item only when released
+  // over one.
+  void TakeOverButtonDrag(TPoint Pos);
+
   // The drop list's popup menu, when the owner is one.
   TPopupMenu* GetPopupMenu() const override;
 
@@ -58,6 +63,7 @@ class TDropListLB : public TKavroCustomListBox {
   TDropAt FDropAt = daBelow;
   TRect FDropRect;
   TMethodPtr<void()> FOnAutoPos;
+  bool FButtonDrag = false;  // the press that holds the mouse was on the drop button
 
  private:
   static void DefineClass(TClassDefinition<TDropListLB>& c);

@@ -27,14 +27,15 @@ void TDropListLB::AutoScrollTick() {
   POINT cursor{};
   GetCursorPos(&cursor);
   const TPoint p = ScreenToClient(TPoint(cursor.x, cursor.y));
-  const int index = ItemIndex();
+  // By rows: a filtered list steps through what it shows.
+  const int row = RowIndex();
   if (p.Y < 0) {
-    if (index > 0) WriteItemIndex(index - 1);
+    if (row > 0) WriteItemIndex(ItemOfRow(row - 1));
   } else if (p.Y > Height()) {
-    if (index < ItemCount() - 1) WriteItemIndex(index + 1);
+    if (row < RowCount() - 1) WriteItemIndex(ItemOfRow(row + 1));
   } else {
     const int at = ItemAtPos(TPoint(1, p.Y), false);
-    if (at > -1) WriteItemIndex(at);
+    if (at > -1) WriteItemIndex(ItemOfRow(at));
   }
 }
 
@@ -49,9 +50,9 @@ void TDropListLB::WMMouseMove(TMessage& Message) {
     return;
   }
   const TPoint pos(GET_X_LPARAM(Message.LParam), GET_Y_LPARAM(Message.LParam));
-  const int index = ItemAtPos(pos, true);
-  if (index >= 0) {
-    WriteItemIndex(index);
+  const int row = ItemAtPos(pos, true);
+  if (row >= 0) {
+    WriteItemIndex(ItemOfRow(row));
     if (!guard.Alive()) return;
   }
   if (list && list->OnListMouseMove()) {
@@ -60,14 +61,37 @@ void TDropListLB::WMMouseMove(TMessage& Message) {
 }
 
 void TDropListLB::WMLButtonDown(TMessage&) {
+  FButtonDrag = false;
   SetMouseCapture(true);
   SetTimer(Handle(), kScrollTimer, kScrollIntervalMs, nullptr);
 }
 
-void TDropListLB::WMLButtonUp(TMessage&) {
+void TDropListLB::TakeOverButtonDrag(TPoint Pos) {
+  TControlGuard guard(this);
+  SetMouseCapture(true);
+  if (!guard.Alive() || !HandleAllocated()) return;
+  SetTimer(Handle(), kScrollTimer, kScrollIntervalMs, nullptr);
+  FButtonDrag = true;
+  // The pointer is moving: the first move rule is for a list opening under a resting one.
+  FTrackMouse = true;
+  const int row = ItemAtPos(Pos, true);
+  if (row >= 0) WriteItemIndex(ItemOfRow(row));
+}
+
+void TDropListLB::WMLButtonUp(TMessage& Message) {
   if (!MouseCapture()) return;
   KillTimer(Handle(), kScrollTimer);
   SetMouseCapture(false);
+  if (FButtonDrag) {
+    FButtonDrag = false;
+    // Dragged from the button, only a release over an item is a choice: back over the button,
+    // or anywhere else, the list stays open.
+    const int row = ItemAtPos(TPoint(GET_X_LPARAM(Message.LParam), GET_Y_LPARAM(Message.LParam)), true);
+    if (row < 0) return;
+    TControlGuard guard(this);
+    WriteItemIndex(ItemOfRow(row));
+    if (!guard.Alive()) return;
+  }
   TKavroDropList* list = DropList();
   if (!list || !Visible()) return;
   TControlGuard guard(list);

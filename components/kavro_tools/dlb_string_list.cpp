@@ -51,6 +51,7 @@ void TKavroDLBStringList::ListChanged(TObject*) {
 
 void TKavroDLBStringList::Changed() {
   ++FChangeCount;
+  if (FListBox) FListBox->ItemsChanged(UpdateCount() == 0);
   TStringList::Changed();
 }
 

@@ -86,13 +86,17 @@ void TKavroCustomListBox::GetItemText(int Index, std::string& S) {
 }
 
 int TKavroCustomListBox::ReadItemIndex() {
-  return HandleAllocated() ? TCustomListBox::ItemIndex() : FSavedIndex;
+  return HandleAllocated() ? ItemOfRow(TCustomListBox::ItemIndex()) : FSavedIndex;
 }
 
 void TKavroCustomListBox::WriteItemIndex(int value) {
   if (value < -1 || value > ReadItemCount() - 1) return;
   FSavedIndex = value;
-  if (HandleAllocated()) TCustomListBox::SetItemIndex(value);
+  if (HandleAllocated()) TCustomListBox::SetItemIndex(RowOfItem(value));
+}
+
+int TKavroCustomListBox::RowIndex() {
+  return HandleAllocated() ? TCustomListBox::ItemIndex() : RowOfItem(FSavedIndex);
 }
 
 bool TKavroCustomListBox::ItemSelected() {
@@ -117,8 +121,8 @@ void TKavroCustomListBox::CreateWnd() {
   TControlGuard guard(this);
   TCustomListBox::CreateWnd();
   if (!guard.Alive() || !HandleAllocated()) return;
-  SendMessage(Handle(), LB_SETCOUNT, static_cast<WPARAM>(ReadItemCount()), 0);
-  TCustomListBox::SetItemIndex(FSavedIndex);
+  SendMessage(Handle(), LB_SETCOUNT, static_cast<WPARAM>(RowCount()), 0);
+  TCustomListBox::SetItemIndex(RowOfItem(FSavedIndex));
   if (!guard.Alive()) return;
   TCustomListBox::SetTopIndex(FTopIndex);
 }
@@ -147,15 +151,15 @@ void TKavroCustomListBox::LBSetCurSel(TMessage& Message) {
   Inherited(Message);
   if (!guard.Alive()) return;
   // An index the window refused leaves nothing selected.
-  const int index = Message.Result == LB_ERR ? -1 : static_cast<int>(Message.WParam);
+  const int index = Message.Result == LB_ERR ? -1 : ItemOfRow(static_cast<int>(Message.WParam));
   if (index != FLastIndex) SelChange(index);
 }
 
 void TKavroCustomListBox::WMRButtonDown(TMessage& Message) {
   const TPoint pos(GET_X_LPARAM(Message.LParam), GET_Y_LPARAM(Message.LParam));
-  const int index = ItemAtPos(pos, true);
+  const int row = ItemAtPos(pos, true);
   TControlGuard guard(this);
-  if (index >= 0) WriteItemIndex(index);
+  if (row >= 0) WriteItemIndex(ItemOfRow(row));
   if (guard.Alive()) Inherited(Message);
 }
 

@@ -3,13 +3,19 @@
 // window asks for them to be drawn, so they survive new windows untouched, sort and hold
 // duplicates on their own, and a change costs one count message and one repaint.
 //
+// The window's rows are the items, or, while a row filter is set, only some of them in list order:
+// the window then holds the count of those rows and the list box the items they stand for.
+// ItemIndex, ItemCount, OnSelChange and the indexes handed to the drawing always mean items.
+//
 // Parts: dlb_string_list.cpp (the item list and its change reports), kavro_list_box.cpp (creation,
-// properties, the window, selection tracking), kavro_list_box_draw.cpp (items, colours, frames).
+// properties, the window, selection tracking), kavro_list_box_rows.cpp (the row filter),
+// kavro_list_box_draw.cpp (items, colours, frames).
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "library/classes/enum_info.h"
 #include "library/classes/string_list.h"
@@ -91,6 +97,20 @@ class TKavroCustomListBox : public TCustomListBox {
   // The text of an item: OnGetItem, or the item list's string (its index error when out of range).
   void GetItemText(int Index, std::string& S);
 
+  // Shows only the items `Rows` names (ascending item indexes) as the window's rows, and selects
+  // SelectItem when it is among them (none otherwise); the item list is not touched.
+  void SetRowFilter(std::vector<int> Rows, int SelectItem);
+  // All items back as rows, the selected item still selected and in view. Nothing without a filter.
+  void ClearRowFilter();
+  bool RowFiltered() const { return FRowFiltered; }
+  // The rows the window holds: the filtered ones, or every item.
+  int RowCount();
+  // The item a row shows; -1 for -1, and past the items for a row past the rows (which
+  // WriteItemIndex ignores).
+  int ItemOfRow(int Row);
+  // The row that shows an item, or -1 when the filter hides it.
+  int RowOfItem(int Item);
+
   const TNotifyEvent& OnSelChange() const { return FOnSelChange; }
   void SetOnSelChange(TNotifyEvent value) { FOnSelChange = value; }
   const TGetCountEvent& OnGetCount() const { return FOnGetCount; }
@@ -114,8 +134,11 @@ class TKavroCustomListBox : public TCustomListBox {
   void WriteSelFrame(TSelFrame value);
   void WriteSorted(bool value);
   int ReadItemIndex();
-  // Values outside -1 .. ItemCount - 1 are ignored.
+  // Values outside -1 .. ItemCount - 1 are ignored; an item the row filter hides clears the
+  // window's selection.
   void WriteItemIndex(int value);
+  // The window's selected row (the saved item's row without a window).
+  int RowIndex();
   int ReadItemCount();
 
   int FLastIndex = -1;
@@ -132,6 +155,15 @@ class TKavroCustomListBox : public TCustomListBox {
   TGetItemEvent FOnGetItem;
 
  private:
+  // The item list changed: row numbers no longer name the same items. The window learns the
+  // whole count once the change is Settled (outside an update bracket).
+  friend class TKavroDLBStringList;
+  void ItemsChanged(bool Settled);
+  void SendRowCount();
+  std::vector<int> FRows;  // the item of each row while filtered
+  bool FRowFiltered = false;
+  bool FRowCountStale = false;
+
   void RepaintWithoutErase();
   void CMFontChanged(TMessage& Message);
   void CNCtlColorListBox(TMessage& Message);

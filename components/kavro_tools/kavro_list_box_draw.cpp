@@ -35,7 +35,9 @@ void TKavroCustomListBox::CNDrawItem(TMessage& Message) {
   Inherited(Message);
 }
 
-void TKavroCustomListBox::DrawItem(int Index, const TRect& Rect, TOwnerDrawState State) {
+void TKavroCustomListBox::DrawItem(int Row, const TRect& Rect, TOwnerDrawState State) {
+  // The window asks for a row; the handlers are given the item it shows.
+  const int Index = ItemOfRow(Row);
   TCanvas* canvas = Canvas();
   TRect r = Rect;
   if (FSelFrame == sf3D) r = TRect(r.Left + 1, r.Top + 1, r.Right - 1, r.Bottom - 1);

@@ -165,7 +165,7 @@ TEST_F(SettingsTest, TheDropListPublishesItsOwnPropertiesThenTheDropEditsItKeeps
                          "ShowHint", "TabOrder", "TabStop", "Visible", "OnButtonClick", "OnButtonRClick", "OnClick",
                          "OnDragDrop", "OnDragOver", "OnStartDrag", "OnEndDrag", "OnEnter", "OnFormShow", "OnFormClose",
                          "OnKeyDown", "OnKeyPress", "OnKeyUp", "OnMouseDown", "OnMouseMove", "OnMouseUp",
-                         "TextHint"));
+                         "TextHint", "KeepTypedCase", "FilterList"));
   for (const char* hidden : {"SpinButtons", "SpinOnArrowKeys", "DropPosLeft", "DropPosTop", "DropModal", "PasswordChar",
                              "OnWantForm", "OnSpinUpClick", "OnSpinDnClick"}) {
     EXPECT_EQ(TKavroDropList::StaticClass()->FindProperty(hidden), nullptr) << hidden;
