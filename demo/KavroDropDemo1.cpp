@@ -26,6 +26,8 @@ void TfrmDropDemo::KavroDropEdit1Exit(TObject*) {
 }
 
 void TfrmDropDemo::DefineClass(TClassDefinition<TfrmDropDemo>& c) {
+  c.Field("KavroDropList2", &TfrmDropDemo::KavroDropList2);
+  c.Field("KavroDropList3", &TfrmDropDemo::KavroDropList3);
   c.Field("Panel1", &TfrmDropDemo::Panel1);
   c.Field("KavroDropList1", &TfrmDropDemo::KavroDropList1);
   c.Field("Edit2", &TfrmDropDemo::Edit2);
@@ -36,6 +38,7 @@ void TfrmDropDemo::DefineClass(TClassDefinition<TfrmDropDemo>& c) {
   c.Field("rgBorderStyle", &TfrmDropDemo::rgBorderStyle);
   c.Field("rgShowButton", &TfrmDropDemo::rgShowButton);
   c.Field("rgButtonPos", &TfrmDropDemo::rgButtonPos);
+  c.Field("KavroDropList4", &TfrmDropDemo::KavroDropList4);
   c.Field("PageControl1", &TfrmDropDemo::PageControl1);
   c.Field("TabSheet1", &TfrmDropDemo::TabSheet1);
   c.Field("TabSheet2", &TfrmDropDemo::TabSheet2);
@@ -47,11 +50,24 @@ void TfrmDropDemo::DefineClass(TClassDefinition<TfrmDropDemo>& c) {
   c.Field("Label1", &TfrmDropDemo::Label1);
   c.Field("Label2", &TfrmDropDemo::Label2);
   c.Field("Label3", &TfrmDropDemo::Label3);
+  c.Field("KavroDropList5", &TfrmDropDemo::KavroDropList5);
   c.Field("Label4", &TfrmDropDemo::Label4);
   c.Field("KavroDropEdit1", &TfrmDropDemo::KavroDropEdit1);
   c.Field("Label5", &TfrmDropDemo::Label5);
+  c.Method("rgOnSelectClick", &TfrmDropDemo::rgOnSelectClick);
+  c.Method("cbStyleClick", &TfrmDropDemo::cbStyleClick);
+  c.Method("cbDropFocusClick", &TfrmDropDemo::cbDropFocusClick);
+  c.Method("cbDropAltDnClick", &TfrmDropDemo::cbDropAltDnClick);
+  c.Method("cbCaretClick", &TfrmDropDemo::cbCaretClick);
+  c.Method("rgBorderStyleClick", &TfrmDropDemo::rgBorderStyleClick);
+  c.Method("rgShowButtonClick", &TfrmDropDemo::rgShowButtonClick);
+  c.Method("rgButtonPosClick", &TfrmDropDemo::rgButtonPosClick);
+  c.Method("cbStayDownClick", &TfrmDropDemo::cbStayDownClick);
+  c.Method("KavroDropList5DrawListItem", &TfrmDropDemo::KavroDropList5DrawListItem);
   c.Method("KavroDropEdit1WantForm", &TfrmDropDemo::KavroDropEdit1WantForm);
   c.Method("KavroDropEdit1Exit", &TfrmDropDemo::KavroDropEdit1Exit);
+  c.Method("KavroDropList4AutoExpand", &TfrmDropDemo::KavroDropList4AutoExpand);
+  c.Method("KavroDropList2Click", &TfrmDropDemo::KavroDropList2Click);
 }
 
 void RegisterDemoClasses() {

@@ -22,6 +22,8 @@ class TfrmDropDemo : public TForm {
  public:
   explicit TfrmDropDemo(TComponent* AOwner);
 
+  TKavroDropList* KavroDropList2 = nullptr;
+  TKavroDropList* KavroDropList3 = nullptr;
   TPanel* Panel1 = nullptr;
   TKavroDropList* KavroDropList1 = nullptr;
   TEdit* Edit2 = nullptr;
@@ -32,6 +34,7 @@ class TfrmDropDemo : public TForm {
   TRadioGroup* rgBorderStyle = nullptr;
   TRadioGroup* rgShowButton = nullptr;
   TRadioGroup* rgButtonPos = nullptr;
+  TKavroDropList* KavroDropList4 = nullptr;
   TPageControl* PageControl1 = nullptr;
   TTabSheet* TabSheet1 = nullptr;
   TTabSheet* TabSheet2 = nullptr;
@@ -43,10 +46,25 @@ class TfrmDropDemo : public TForm {
   TLabel* Label1 = nullptr;
   TLabel* Label2 = nullptr;
   TLabel* Label3 = nullptr;
+  TKavroDropList* KavroDropList5 = nullptr;
   TLabel* Label4 = nullptr;
   TKavroDropEdit* KavroDropEdit1 = nullptr;
   TLabel* Label5 = nullptr;
 
+  // The option controls: each changes KavroDropList1 only (KavroDropDemo1Options.cpp).
+  void rgOnSelectClick(TObject* Sender);
+  void cbStyleClick(TObject* Sender);
+  void cbDropFocusClick(TObject* Sender);
+  void cbDropAltDnClick(TObject* Sender);
+  void cbCaretClick(TObject* Sender);
+  void rgBorderStyleClick(TObject* Sender);
+  void rgShowButtonClick(TObject* Sender);
+  void rgButtonPosClick(TObject* Sender);
+  void cbStayDownClick(TObject* Sender);
+  // The right-hand column's drop lists (KavroDropDemo1Lists.cpp).
+  void KavroDropList5DrawListItem(TWinControl* Control, int Index, TRect Rect, TOwnerDrawState State);
+  void KavroDropList4AutoExpand(TObject* Sender, bool Hit, bool& Revert, std::string& NewText);
+  void KavroDropList2Click(TObject* Sender);
   void KavroDropEdit1WantForm(TObject* Sender, TForm*& SubForm, bool& DestroyOnClose);
   void KavroDropEdit1Exit(TObject* Sender);
 

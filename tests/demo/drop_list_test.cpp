@@ -73,5 +73,43 @@ TEST_F(DemoTest, TheFirstDropListDropsItsWinesBelowItselfAndTakesAClick) {
   EXPECT_FALSE(button->Down());
 }
 
+// The glyph's pixels of one colour in one frame, and on the screen over the drop button.
+int GlyphPixels(TBitmap* glyph, int frame, TColor colour) {
+  const int width = glyph->Width() / 2;
+  int n = 0;
+  for (int y = 0; y < glyph->Height(); ++y) {
+    for (int x = frame * width; x < (frame + 1) * width; ++x) n += glyph->Pixel(x, y) == colour ? 1 : 0;
+  }
+  return n;
+}
+
+TEST_F(DemoTest, TheFirstDropListsButtonShowsTheSmilingFaceUpAndTheStartledOneDownAtFullSize) {
+  TKavroDropList* list = main->KavroDropList1;
+  TDropSpeedButton* button = list->DropButton();
+  ASSERT_NE(button, nullptr);
+  const auto onScreen = [&](std::uint32_t rgb) {
+    const backend::Image screen = CaptureScreen();
+    int n = 0;
+    for (int y = 0; y < button->Height(); ++y) {
+      for (int x = 0; x < button->Width(); ++x) {
+        const POINT p = ScreenPoint(list, button->Left() + x, button->Top() + y);
+        n += screen.At(p.x, p.y) == rgb ? 1 : 0;
+      }
+    }
+    return n;
+  };
+  TBitmap* glyph = list->ButtonGlyph();
+  const int upFace = GlyphPixels(glyph, 0, clYellow);
+  const int downFace = GlyphPixels(glyph, 1, clYellow);
+  ASSERT_NE(upFace, downFace) << "the two faces differ in their yellow";
+  // Drawn 1:1 (32 - 8 = 24), the olive background as the button face.
+  EXPECT_EQ(onScreen(0xFFFF00), upFace);
+  EXPECT_EQ(onScreen(0x808000), 0);
+  AppClick(ScreenPoint(list, button->Left() + button->Width() / 2, button->Top() + button->Height() / 2));
+  ASSERT_TRUE(button->Down());
+  EXPECT_EQ(onScreen(0xFFFF00), downFace);
+  EXPECT_EQ(onScreen(0x808000), 0);
+}
+
 }  // namespace
 }  // namespace demo_test

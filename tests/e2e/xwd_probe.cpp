@@ -3,6 +3,7 @@
 //
 //   xwd_probe FILE pixel X Y              prints RRGGBB
 //   xwd_probe FILE dark X0 Y0 X1 Y1 LUMA  prints how many pixels in [X0,X1) x [Y0,Y1) are darker than LUMA
+//   xwd_probe FILE count X0 Y0 X1 Y1 RRGGBB  prints how many pixels there are of that colour
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -60,7 +61,8 @@ std::uint32_t Rgb(const Dump& d, std::uint32_t x, std::uint32_t y) {
 
 int main(int argc, char** argv) {
   if (argc < 3) {
-    std::fprintf(stderr, "usage: %s FILE pixel X Y | FILE dark X0 Y0 X1 Y1 LUMA\n", argv[0]);
+    std::fprintf(stderr, "usage: %s FILE pixel X Y | FILE dark X0 Y0 X1 Y1 LUMA | FILE count X0 Y0 X1 Y1 RRGGBB\n",
+                 argv[0]);
     return 2;
   }
   Dump d;
@@ -76,17 +78,22 @@ int main(int argc, char** argv) {
     std::printf("%06X\n", Rgb(d, arg(3), arg(4)));
     return 0;
   }
-  if (what == "dark" && argc == 8) {
-    long count = 0;
+  // Pixels of the rectangle [X0,X1) x [Y0,Y1) that pass a test.
+  const auto count = [&](auto passes) {
+    long n = 0;
     for (std::uint32_t y = arg(4); y < arg(6) && y < d.height; ++y) {
-      for (std::uint32_t x = arg(3); x < arg(5) && x < d.width; ++x) {
-        const std::uint32_t c = Rgb(d, x, y);
-        const std::uint32_t luma = (((c >> 16) & 0xFF) * 3 + ((c >> 8) & 0xFF) * 6 + (c & 0xFF)) / 10;
-        if (luma < arg(7)) ++count;
-      }
+      for (std::uint32_t x = arg(3); x < arg(5) && x < d.width; ++x) n += passes(Rgb(d, x, y)) ? 1 : 0;
     }
-    std::printf("%ld\n", count);
+    std::printf("%ld\n", n);
     return 0;
+  };
+  if (what == "dark" && argc == 8) {
+    return count(
+        [&](std::uint32_t c) { return (((c >> 16) & 0xFF) * 3 + ((c >> 8) & 0xFF) * 6 + (c & 0xFF)) / 10 < arg(7); });
+  }
+  if (what == "count" && argc == 8) {
+    const std::uint32_t colour = static_cast<std::uint32_t>(std::strtoul(argv[7], nullptr, 16));
+    return count([&](std::uint32_t c) { return c == colour; });
   }
   std::fprintf(stderr, "unknown request\n");
   return 2;
