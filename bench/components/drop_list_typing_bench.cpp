@@ -88,6 +88,8 @@ void RunKeys(benchmark::State& state, const std::string& name, Setup setup, Key 
   std::size_t allocations = 0;
   for (auto _ : state) {
     state.PauseTiming();
+    // What the message loop does between two keys (painting what they invalidated), then the setup.
+    Scene::Pump();
     setup();
     pack_bench::TakeAllocationCount();
     state.ResumeTiming();
@@ -196,8 +198,11 @@ void BM_FirstLetterWraps(benchmark::State& state) {
   double time = 0;
   double floor = 0;
   std::size_t allocations = 0;
+  const std::string second = list->GetFieldText(1);
   for (auto _ : state) {
+    // The second item in the text too, so that each key takes a new text.
     list->ListBox()->SetItemIndex(1);
+    list->SetText(second);
     pack_bench::TakeAllocationCount();
     const auto start = std::chrono::steady_clock::now();
     list->Press(U'q');

@@ -65,6 +65,8 @@ void Count(const std::string& label, int keys, const std::function<void()>& setu
   CALLGRIND_START_INSTRUMENTATION;
   std::size_t allocations = 0;
   for (int i = 0; i < keys; ++i) {
+    // What the message loop does between two keys (painting what they invalidated), then the setup.
+    pack_bench::FormScene::Pump();
     setup();
     pack_bench::TakeAllocationCount();
     CALLGRIND_TOGGLE_COLLECT;
@@ -172,7 +174,11 @@ void PassCases(Scene& scene) {
   list->SetStyle(dlsDropDownList);
   Count(
       "a first letter only item 0 has, from item 1, 1000001 items", 3,
-      [&] { list->ListBox()->SetItemIndex(1); }, [&] { list->Press(U'q'); });
+      [&] {
+        list->ListBox()->SetItemIndex(1);
+        list->SetText(list->GetFieldText(1));
+      },
+      [&] { list->Press(U'q'); });
   CountFindPass("one std::string::find pass of \"Q\", 1000000 strings", strings, "Q");
   delete list;
 }
