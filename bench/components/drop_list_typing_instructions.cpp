@@ -60,8 +60,7 @@ struct Scene : pack_bench::FormScene {
 };
 
 // Runs `keys` keys, each after its untimed setup, counting only the keys; dumps the counts.
-void Count(const std::string& label, int keys, const std::function<void()>& setup,
-           const std::function<void()>& key) {
+void Count(const std::string& label, int keys, const std::function<void()>& setup, const std::function<void()>& key) {
   CALLGRIND_START_INSTRUMENTATION;
   std::size_t allocations = 0;
   for (int i = 0; i < keys; ++i) {
@@ -77,8 +76,7 @@ void Count(const std::string& label, int keys, const std::function<void()>& setu
   const std::string dump = label + "|" + std::to_string(keys);
   CALLGRIND_DUMP_STATS_AT(dump.c_str());
   CALLGRIND_STOP_INSTRUMENTATION;
-  std::printf("%-62s %6.1f allocations a key\n", label.c_str(),
-              static_cast<double>(allocations) / keys);
+  std::printf("%-62s %6.1f allocations a key\n", label.c_str(), static_cast<double>(allocations) / keys);
 }
 
 // The same key once on the fresh list, then kSteadyKeys more.
@@ -93,8 +91,7 @@ void SortedCases(Scene& scene, std::size_t n) {
   const std::string items = std::to_string(n) + " items";
   // "m" into an empty text: the first name with an M, its tail selected.
   CountFirstAndSteady(
-      "type m into an empty text, sorted, " + items, [&] { list->SetText(""); },
-      [&] { list->Press(U'm'); });
+      "type m into an empty text, sorted, " + items, [&] { list->SetText(""); }, [&] { list->Press(U'm'); });
   // The fourth character of a name that is being typed, caret after the third.
   const std::string name = Names(n)[n / 2];
   const std::string head = name.substr(0, 3);
@@ -126,7 +123,8 @@ void SortedCases(Scene& scene, std::size_t n) {
   fromMiddle();
   list->DropDown(nullptr);
   Scene::Pump();
-  CountFirstAndSteady("Down, list open, " + items, [] {}, [&] { list->Down(VK_DOWN); });
+  CountFirstAndSteady(
+      "Down, list open, " + items, [] {}, [&] { list->Down(VK_DOWN); });
   list->CloseForm();
   Scene::Pump();
   if (found == 42) std::printf("\n");  // keeps the searches from being dropped
@@ -134,8 +132,7 @@ void SortedCases(Scene& scene, std::size_t n) {
 }
 
 // One pass of std::string::find of the text over the same strings, counted as a key.
-void CountFindPass(const std::string& label, const std::vector<std::string>& strings,
-                   const std::string& text) {
+void CountFindPass(const std::string& label, const std::vector<std::string>& strings, const std::string& text) {
   std::size_t found = 0;
   Count(
       label, 1, [] {},

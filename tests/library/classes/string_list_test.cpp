@@ -160,8 +160,8 @@ TEST(StringListTest, FindIsTheLowerBoundAcrossManyBlocks) {
     };
     for (int probe = 0; probe < 400; ++probe) {
       const std::string s = probe % 2 ? items[random() % items.size()] : text();
-      const auto bound = std::lower_bound(items.begin(), items.end(), s,
-                                          [&](const std::string& a, const std::string& b) { return compare(a, b) < 0; });
+      const auto bound = std::lower_bound(
+          items.begin(), items.end(), s, [&](const std::string& a, const std::string& b) { return compare(a, b) < 0; });
       int index = -1;
       const bool found = list.Find(s, index);
       ASSERT_EQ(index, bound - items.begin()) << s;
