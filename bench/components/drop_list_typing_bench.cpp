@@ -3,7 +3,11 @@
 // items; the same in an unsorted list whose first match is near the end, against one pass of
 // std::string::find over the same strings; and the keys that move the selection: Down with the
 // list closed and open, PageDown, and a first-letter search that wraps over the whole list.
-// Instruction counts come from callgrind on TKavroDropList::KeyPress / KeyDown / FindPrefix.
+// Each case first presses its key once and reports that first key on its own (first_key_us): the
+// first key on a list, and above all the first in the program, pays first-use costs (glyphs
+// measured, buffers grown) that the timed keys after it no longer do. allocs_per_key counts the
+// heap allocations of the timed keys. Instruction counts come from drop_list_typing_instructions
+// (count_typing_instructions.sh).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -13,8 +17,9 @@
 #include <vector>
 
 #include "components/kavro_drop_lst/kavro_drop_lst.h"
-#include "library/forms/application.h"
+#include "counting_new.h"
 #include "form_scene.h"
+#include "library/forms/application.h"
 #include "platform/backend/headless/headless_backend.h"
 #include "platform/core/system/platform_extensions.h"
 #include "platform/platform.h"
@@ -68,16 +73,39 @@ double FindPass(const std::vector<std::string>& strings, const std::string& text
   return Seconds(start);
 }
 
+// Runs the timed keys, each after its untimed setup. The first key of a case is pressed once
+// before them, timed on its own and kept for the whole run (the library runs a case more than
+// once): first_key_us. allocs_per_key counts the allocations of the timed keys only.
+template <typename Setup, typename Key>
+void RunKeys(benchmark::State& state, const std::string& name, Setup setup, Key key) {
+  static std::map<std::string, double> firstKeys;
+  if (!firstKeys.contains(name)) {
+    setup();
+    const auto start = std::chrono::steady_clock::now();
+    key();
+    firstKeys[name] = Seconds(start) * 1e6;
+  }
+  std::size_t allocations = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    // What the message loop does between two keys (painting what they invalidated), then the setup.
+    Scene::Pump();
+    setup();
+    pack_bench::TakeAllocationCount();
+    state.ResumeTiming();
+    key();
+    allocations += pack_bench::TakeAllocationCount();
+  }
+  state.counters["first_key_us"] = firstKeys[name];
+  state.counters["allocs_per_key"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
+}
+
 // "m" typed into an empty text of a sorted list: the first name with an M, its tail selected.
 void BM_TypeSorted(benchmark::State& state) {
   const auto n = static_cast<std::size_t>(state.range(0));
   TTypingList* list = Scene::Get().List(n, true);
-  for (auto _ : state) {
-    state.PauseTiming();
-    list->SetText("");
-    state.ResumeTiming();
-    list->Press(U'm');
-  }
+  RunKeys(
+      state, "type " + std::to_string(n), [list] { list->SetText(""); }, [list] { list->Press(U'm'); });
   state.counters["item_index"] = list->ListBox()->ItemIndex();
   state.counters["sel_length"] = list->SelLength();
 }
@@ -100,33 +128,40 @@ void BM_TypeUnsortedLateMatch(benchmark::State& state) {
   const char32_t last = static_cast<unsigned char>(name.back());
   double time = 0;
   double floor = 0;
+  std::size_t allocations = 0;
   for (auto _ : state) {
     list->SetText(head);
     list->SetSelStart(static_cast<int>(head.size()));
+    pack_bench::TakeAllocationCount();
     const auto start = std::chrono::steady_clock::now();
     list->Press(last);
     time += Seconds(start);
+    allocations += pack_bench::TakeAllocationCount();
     state.PauseTiming();
     floor += FindPass(strings, name);
     state.ResumeTiming();
   }
   state.counters["item_index"] = list->ListBox()->ItemIndex();
   state.counters["over_find"] = time / floor;
+  state.counters["allocs_per_key"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
   state.counters["find_floor_ms"] = floor / static_cast<double>(state.iterations()) * 1e3;
 }
 BENCHMARK(BM_TypeUnsortedLateMatch)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
-// A key with the list closed, from the middle of the list.
+// A key with the list closed, from the middle item, selected and in the text: each key takes a
+// new text.
 void BM_KeyClosed(benchmark::State& state, WORD key) {
   const auto n = static_cast<std::size_t>(state.range(0));
   TTypingList* list = Scene::Get().List(n, true);
   const int middle = static_cast<int>(n / 2);
-  for (auto _ : state) {
-    state.PauseTiming();
-    list->ListBox()->SetItemIndex(middle);
-    state.ResumeTiming();
-    list->Down(key);
-  }
+  const std::string middleText = list->GetFieldText(middle);
+  RunKeys(
+      state, std::to_string(key) + " closed " + std::to_string(n),
+      [&] {
+        list->ListBox()->SetItemIndex(middle);
+        list->SetText(middleText);
+      },
+      [&] { list->Down(key); });
   state.counters["item_index"] = list->ListBox()->ItemIndex();
 }
 BENCHMARK_CAPTURE(BM_KeyClosed, down, WORD{VK_DOWN})->Arg(1000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
@@ -136,10 +171,17 @@ BENCHMARK_CAPTURE(BM_KeyClosed, page_down, WORD{VK_NEXT})->Arg(1000)->Arg(100000
 void BM_DownOpen(benchmark::State& state) {
   const auto n = static_cast<std::size_t>(state.range(0));
   TTypingList* list = Scene::Get().List(n, true);
-  list->ListBox()->SetItemIndex(static_cast<int>(n / 2));
+  const int middle = static_cast<int>(n / 2);
+  list->ListBox()->SetItemIndex(middle);
   list->DropDown(nullptr);
   Scene::Pump();
-  for (auto _ : state) list->Down(VK_DOWN);
+  // Back to the middle before the end, so that every key moves the selection and the text.
+  RunKeys(
+      state, "down open " + std::to_string(n),
+      [&] {
+        if (list->ListBox()->ItemIndex() >= static_cast<int>(n) - 1) list->ListBox()->SetItemIndex(middle);
+      },
+      [&] { list->Down(VK_DOWN); });
   state.counters["item_index"] = list->ListBox()->ItemIndex();
   list->CloseForm();
   Scene::Pump();
@@ -155,17 +197,24 @@ void BM_FirstLetterWraps(benchmark::State& state) {
   const std::vector<std::string> strings(Names(n).begin(), Names(n).begin() + static_cast<std::ptrdiff_t>(n));
   double time = 0;
   double floor = 0;
+  std::size_t allocations = 0;
+  const std::string second = list->GetFieldText(1);
   for (auto _ : state) {
+    // The second item in the text too, so that each key takes a new text.
     list->ListBox()->SetItemIndex(1);
+    list->SetText(second);
+    pack_bench::TakeAllocationCount();
     const auto start = std::chrono::steady_clock::now();
     list->Press(U'q');
     time += Seconds(start);
+    allocations += pack_bench::TakeAllocationCount();
     state.PauseTiming();
     floor += FindPass(strings, "Q");
     state.ResumeTiming();
   }
   state.counters["item_index"] = list->ListBox()->ItemIndex();
   state.counters["over_find"] = time / floor;
+  state.counters["allocs_per_key"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
   list->SetStyle(dlsDropDown);
   list->ListItems()->Delete(0);
 }

@@ -40,7 +40,8 @@ void TKavroDropList::SetList(TDropLBValues* value) {
 }
 
 void TKavroDropList::SetText(const std::string& value) {
-  if (value != Text()) TCustomEdit::SetText(value);
+  // The class library's SetText sends nothing when the text is already the value.
+  TCustomEdit::SetText(value);
 }
 
 void TKavroDropList::SetFilterList(bool value) {

@@ -34,7 +34,7 @@ int TKavroDropList::FindPrefix(const TStringList* Items, bool Sorted, const std:
     int index = 0;
     if (FindSortedItem(Items, S, index)) return index;
     if (index > last) index = last;
-    return text::StartsWithIgnoreCase(FieldTextOf(Items->Strings(index)), S) ? index : -1;
+    return text::StartsWithIgnoreCase(FieldTextOf(Items->StringAt(index)), S) ? index : -1;
   }
   if (S.empty()) return Items->FindIndexIf([](std::string_view) { return true; });
   // Two different letters of the alphabet never compare equal, whatever the case: most items are
@@ -56,8 +56,7 @@ void TKavroDropList::ExpandText(const TStringList* Items, bool Sorted, const std
   Added = -1;
   Index = FindPrefix(Items, Sorted, S);
   if (Index < 0 || Index >= Items->Count()) return;
-  const std::string item = Items->Strings(Index);
-  const std::string_view field = FieldTextOf(item);
+  const std::string_view field = FieldTextOf(Items->StringAt(Index));
   const int fieldLength = static_cast<int>(text::CodePointCount(field));
   // A field text that matches while shorter than S (a letter that compares equal to two) has no
   // tail to add: taking it would drop typed characters.

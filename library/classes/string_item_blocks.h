@@ -3,6 +3,7 @@
 // thousand does, while reading an index stays a short search over the blocks' first indices.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -55,6 +56,17 @@ class TStringItemBlocks {
       }
     }
     return -1;
+  }
+  // For items ordered so that less(item) holds for a first run of them only: the index of the
+  // first item for which it does not hold (Size() when it holds for all). Halves over the blocks'
+  // last items, then inside one block, so no probe looks an index up.
+  template <typename Less>
+  int LowerBound(Less less) const {
+    const auto block =
+        std::partition_point(FBlocks.begin(), FBlocks.end(), [&less](const Block& b) { return less(b.back()); });
+    if (block == FBlocks.end()) return FSize;
+    const auto item = std::partition_point(block->begin(), block->end(), less);
+    return FFirsts[static_cast<std::size_t>(block - FBlocks.begin())] + static_cast<int>(item - block->begin());
   }
   // Puts the items in the order `order` gives (a permutation of the indices).
   void Permute(const std::vector<int>& order);

@@ -7,6 +7,7 @@
 #include "library/classes/class_definition.h"
 #include "library/classes/exceptions.h"
 #include "library/classes/string_utils.h"
+#include "platform/text/text_comparer.h"
 #include "platform/text/unicode.h"
 
 KAVRO_IMPLEMENT_CLASS(TStringList)
@@ -105,24 +106,15 @@ void TStringList::Exchange(int index1, int index2) {
 }
 
 bool TStringList::Find(const std::string& s, int& index) const {
-  bool found = false;
-  int low = 0;
-  int high = FList.Size() - 1;
-  while (low <= high) {
-    const int middle = low + (high - low) / 2;
-    const int c = CompareStrings(FList.At(middle).FString, s);
-    if (c < 0) {
-      low = middle + 1;
-    } else {
-      high = middle - 1;
-      if (c == 0) {
-        found = true;
-        if (FDuplicates != dupAccept) low = middle;
-      }
-    }
-  }
-  index = low;
-  return found;
+  // CompareStrings' order, with what depends on `s` alone worked out once for the whole search.
+  const text::TextComparer order(s, FCaseSensitive);
+  index = FList.LowerBound([&order](const TStringItem& item) { return order.Compare(item.FString) < 0; });
+  return index < FList.Size() && order.Compare(FList.At(index).FString) == 0;
+}
+
+const std::string& TStringList::StringAt(int index) const {
+  CheckIndex(index);
+  return FList.At(index).FString;
 }
 
 int TStringList::IndexOf(const std::string& s) const {

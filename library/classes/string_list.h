@@ -32,8 +32,10 @@ class TStringList : public TStrings {
   void Delete(int index) override;
   void Exchange(int index1, int index2) override;
   // Binary search of a sorted list with the list's own comparison; `index` receives the match or
-  // the place the string would go. With dupAccept the first of equal items is found.
+  // the place the string would go. Of equal items the first is found.
   virtual bool Find(const std::string& s, int& index) const;
+  // The string at `index` where it lies, without a copy; valid until the list changes.
+  const std::string& StringAt(int index) const;
   int IndexOf(const std::string& s) const override;
   // Raises EStringListError on a sorted list.
   void Insert(int index, const std::string& s) override;

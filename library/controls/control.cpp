@@ -126,12 +126,11 @@ void TControl::Inherited(TMessage& Message) {
 }
 
 void TControl::DispatchFrom(const TMessageTable* table, TMessage& Message) {
-  for (; table; table = table->Parent()) {
-    if (const TMessageTable::THandler* handler = table->Find(Message.Msg)) {
-      message_dispatch::TDispatchScope scope(this, Message.Msg, table);
-      (*handler)(*this, Message);
-      return;
-    }
+  const TMessageTable* owner = nullptr;
+  if (const TMessageTable::THandler* handler = table ? table->FindInChain(Message.Msg, owner) : nullptr) {
+    message_dispatch::TDispatchScope scope(this, Message.Msg, owner);
+    (*handler)(*this, Message);
+    return;
   }
   DefaultHandler(Message);
 }

@@ -1,5 +1,7 @@
 #include "library/controls/message_table.h"
 
+#include <algorithm>
+
 namespace {
 
 struct TFrame {
@@ -34,6 +36,34 @@ void TMessageTable::Sort() {
     }
   }
   FEntries = std::move(unique);
+}
+
+void TMessageTable::Chain() {
+  // Until Build's value is in its static place `this` may still move, so this table's own entries
+  // name no owner (null: the table that holds them); the parent already sits in its place.
+  FChain.clear();
+  const std::vector<TChained> inherited = FParent ? FParent->FChain : std::vector<TChained>();
+  std::size_t own = 0;
+  std::size_t up = 0;
+  while (own < FEntries.size() || up < inherited.size()) {
+    if (up == inherited.size() || (own < FEntries.size() && FEntries[own].first <= inherited[up].Msg)) {
+      if (up < inherited.size() && inherited[up].Msg == FEntries[own].first) ++up;  // overridden here
+      FChain.push_back(TChained{FEntries[own].first, nullptr, own});
+      ++own;
+    } else {
+      TChained entry = inherited[up++];
+      if (!entry.Owner) entry.Owner = FParent;
+      FChain.push_back(entry);
+    }
+  }
+}
+
+const TMessageTable::THandler* TMessageTable::FindInChain(UINT msg, const TMessageTable*& owner) const {
+  const auto found = std::lower_bound(FChain.begin(), FChain.end(), msg,
+                                      [](const TChained& entry, UINT value) { return entry.Msg < value; });
+  if (found == FChain.end() || found->Msg != msg) return nullptr;
+  owner = found->Owner ? found->Owner : this;
+  return &owner->FEntries[found->Entry].second;
 }
 
 namespace message_dispatch {

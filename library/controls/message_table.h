@@ -55,6 +55,9 @@ class TMessageTable {
 
   const TMessageTable* Parent() const { return FParent; }
   const THandler* Find(UINT msg) const;
+  // The handler for msg in this table or the nearest ancestor's that has one, with the table it
+  // belongs to; null when no table in the chain handles msg. One search, whatever the depth.
+  const THandler* FindInChain(UINT msg, const TMessageTable*& owner) const;
 
  private:
   template <typename C>
@@ -64,6 +67,7 @@ class TMessageTable {
     TMessageMap<C> map(table.FEntries);
     C::MessageMap(map);
     table.Sort();
+    table.Chain();
     return table;
   }
 
@@ -80,8 +84,17 @@ class TMessageTable {
 
   // A later entry for the same message replaces an earlier one.
   void Sort();
+  // Merges the parent's chain into this table's: the parent is complete before its descendants.
+  void Chain();
+
+  struct TChained {
+    UINT Msg;
+    const TMessageTable* Owner;
+    std::size_t Entry;  // in Owner's FEntries
+  };
 
   std::vector<std::pair<UINT, THandler>> FEntries;
+  std::vector<TChained> FChain;  // by message: the nearest handler of each message in the chain
   const TMessageTable* FParent = nullptr;
 };
 

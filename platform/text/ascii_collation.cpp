@@ -113,18 +113,20 @@ bool AsciiCollation::CompareIgnoreCase(std::string_view a, std::string_view b, i
 
 bool AsciiCollation::CompareCase(std::string_view a, std::string_view b, int& result) const {
   if (!Covered(a) || !Covered(b)) return false;
-  result = ComparePrimary(a, b);
-  if (result != 0) return true;
+  result = CompareCaseCovered(a, b);
+  return true;
+}
+
+int AsciiCollation::CompareCaseCovered(std::string_view a, std::string_view b) const {
+  const int primary = ComparePrimary(a, b);
+  if (primary != 0) return primary;
   // Equal but for case, so equal lengths: the first difference in case decides.
   for (std::size_t i = 0; i < a.size(); ++i) {
     const std::uint8_t ca = caseRank_[Byte(a[i])];
     const std::uint8_t cb = caseRank_[Byte(b[i])];
-    if (ca != cb) {
-      result = ca < cb ? -1 : 1;
-      return true;
-    }
+    if (ca != cb) return ca < cb ? -1 : 1;
   }
-  return true;
+  return 0;
 }
 
 bool AsciiCollation::StartsWithIgnoreCase(std::string_view s, std::string_view prefix, bool& result) const {

@@ -25,6 +25,8 @@ class AsciiCollation {
   // Each returns false, leaving its answer alone, when a text holds a byte outside printable ASCII.
   bool CompareIgnoreCase(std::string_view a, std::string_view b, int& result) const;
   bool CompareCase(std::string_view a, std::string_view b, int& result) const;
+  // CompareCase for texts known to be covered.
+  int CompareCaseCovered(std::string_view a, std::string_view b) const;
   // Looks only at as much of `s` as the collator's prefix test would.
   bool StartsWithIgnoreCase(std::string_view s, std::string_view prefix, bool& result) const;
 

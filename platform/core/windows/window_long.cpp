@@ -1,6 +1,5 @@
 // GetWindowLong / SetWindowLong and window properties.
 #include <algorithm>
-#include <cctype>
 
 #include "platform/core/windows/window.h"
 #include "platform/core/windows/z_order.h"
@@ -10,13 +9,18 @@ using platform::core::Window;
 
 namespace {
 
+char AsciiLower(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c;
+}
+
+// Property names are atoms: the same whatever the case of their ASCII letters, and whatever the
+// locale. Every message a control's window gets looks one up, so this stays a plain loop.
 bool SameName(const std::string& a, const char* b) {
-  const std::size_t n = std::char_traits<char>::length(b);
-  if (a.size() != n) return false;
-  for (std::size_t i = 0; i < n; ++i) {
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+  std::size_t i = 0;
+  for (; i < a.size() && b[i] != '\0'; ++i) {
+    if (a[i] != b[i] && AsciiLower(a[i]) != AsciiLower(b[i])) return false;
   }
-  return true;
+  return i == a.size() && b[i] == '\0';
 }
 
 // Style changes go through WM_STYLECHANGING (which may alter them) and WM_STYLECHANGED. Visibility

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -130,6 +131,43 @@ TEST(StringListTest, FindWithDupAcceptGivesTheFirstOfEqualItems) {
   int index = -1;
   ASSERT_TRUE(list.Find("b", index));
   EXPECT_EQ(index, 1);
+}
+
+// Thousands of items added one by one, so that the list's blocks split unevenly, with duplicates
+// and mixed case: for items and for texts between them, Find gives the lower bound of the list's
+// order and tells whether an equal item is there.
+TEST(StringListTest, FindIsTheLowerBoundAcrossManyBlocks) {
+  std::mt19937 random(7);
+  const std::string letters = "aAbBcC -é";
+  const auto text = [&] {
+    std::string s;
+    for (std::size_t n = 1 + random() % 4; n > 0; --n) {
+      const std::size_t at = random() % (letters.size() - 1);
+      s += letters[at] == '\xC3' ? "é" : std::string(1, letters[at]);
+    }
+    return s;
+  };
+  for (bool caseSensitive : {false, true}) {
+    SCOPED_TRACE(caseSensitive ? "case-sensitive" : "ignoring case");
+    TStringList list;
+    list.SetCaseSensitive(caseSensitive);
+    list.SetSorted(true);
+    list.SetDuplicates(dupAccept);
+    for (int i = 0; i < 3000; ++i) list.Add(text());
+    const std::vector<std::string> items = Items(list);
+    const auto compare = [caseSensitive](const std::string& a, const std::string& b) {
+      return caseSensitive ? AnsiCompareStr(a, b) : AnsiCompareText(a, b);
+    };
+    for (int probe = 0; probe < 400; ++probe) {
+      const std::string s = probe % 2 ? items[random() % items.size()] : text();
+      const auto bound = std::lower_bound(
+          items.begin(), items.end(), s, [&](const std::string& a, const std::string& b) { return compare(a, b) < 0; });
+      int index = -1;
+      const bool found = list.Find(s, index);
+      ASSERT_EQ(index, bound - items.begin()) << s;
+      ASSERT_EQ(found, bound != items.end() && compare(*bound, s) == 0) << s;
+    }
+  }
 }
 
 TEST(StringListTest, ChangingCaseSensitivityResortsASortedList) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/text/collator.h"
+#include "platform/text/text_comparer.h"
 #include "platform/text/unicode.h"
 #include "platform/text/utf8.h"
 
@@ -42,6 +43,9 @@ void ExpectAgreement(const std::string& a, const std::string& b) {
   SCOPED_TRACE("\"" + a + "\" vs \"" + b + "\"");
   EXPECT_EQ(CompareTextIgnoreCase(a, b), CollatorCompareIgnoreCase(a, b));
   EXPECT_EQ(CompareTextCase(a, b), CollatorCompareCase(a, b));
+  // The comparer a binary search prepares once for `b`.
+  EXPECT_EQ(Sign(TextComparer(b, false).Compare(a)), CollatorCompareIgnoreCase(a, b));
+  EXPECT_EQ(Sign(TextComparer(b, true).Compare(a)), CollatorCompareCase(a, b));
   EXPECT_EQ(StartsWithIgnoreCase(a, b), CollatorStartsWithIgnoreCase(a, b));
   EXPECT_EQ(StartsWithIgnoreCase(b, a), CollatorStartsWithIgnoreCase(b, a));
   // Printable ASCII sorts character by character; the shortcuts for it skip the checks.
