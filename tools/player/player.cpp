@@ -274,6 +274,13 @@ class PlayerScript::Impl {
       if (!backend::WritePng(FHeadless.Capture(), path.string(), &error)) {
         throw ScriptError(error);
       }
+    } else if (command == "set") {
+      const std::string value = RestAfterWords(line, 3);
+      if (value.empty()) throw ScriptError("usage: set NAME PROPERTY VALUE");
+      std::string error;
+      if (!SetPlayerProperty(words[1], words[2], value, &error)) throw ScriptError(error);
+      // The loop repaints and handles what the setter posted before the next line.
+      return PlayerTurn::Loop;
     } else if (command == "dump") {
       Arity(words, 2, words.size(), "dump NAME...");
       for (std::size_t i = 1; i < words.size(); ++i) FOut << Dump(words[i]).ToString() << "\n";

@@ -33,8 +33,13 @@ class TCounter : public TComponent {
   using TComponent::TComponent;
   void Clicked(TObject*) { ++Clicks; }
   void Ticked(TObject*) { ++Ticks; }
+  int ClickCount() const { return Clicks; }
   int Clicks = 0;
   int Ticks = 0;
+
+ private:
+  // A published value that a script can read but not set.
+  static void DefineClass(TClassDefinition<TCounter>& c) { c.Property("Clicks", &TCounter::ClickCount); }
 };
 
 KAVRO_IMPLEMENT_CLASS(TCounter)
@@ -65,6 +70,7 @@ class PlayerTest : public kavro_test::HeadlessTest {
     Application->Initialize();
     form = MakeForm("frmTest", 100, 100);
     counter = new TCounter(form);
+    counter->SetName("Counter1");
     edit = Add<TEdit>(form, "Edit1", Bounds(8, 8, 150, 21));
     edit->SetText("");
     button = Add<TButton>(form, "Button1", Bounds(8, 40, 75, 25));
@@ -260,6 +266,55 @@ TEST_F(PlayerTest, ScreenshotWritesTheWholeScreenUnderTheOutputDirectory) {
   const auto image = backend::ReadPng(options.outputDir + "/shots/screen.png");
   ASSERT_TRUE(image.has_value());
   kavro_test::ExpectImagesNear(*image, CaptureScreen(), 0, "screenshot");
+}
+
+TEST_F(PlayerTest, SetAssignsPublishedPropertiesAsAFormDescriptionWritesThem) {
+  PlayerOptions options;
+  options.outputDir = kavro_test::TestOutputDir();
+  ASSERT_EQ(Play("set Edit1 Text 'two  words'\n"
+                 "expect Edit1 text two  words\n"
+                 "set frmTest.Check1 Checked True\n"
+                 "set Edit1 Color clRed\n"
+                 "set Edit1 Font.Style [fsBold, fsItalic]\n"
+                 "set Timer1 Interval 250\n"
+                 "expect Edit1 color clRed\n"
+                 "screenshot set.png\n",
+                 options),
+            0)
+      << err.str();
+  EXPECT_TRUE(check->Checked());
+  EXPECT_EQ(edit->Font()->Style(), (TFontStyles{fsBold, fsItalic}));
+  EXPECT_EQ(timer->Interval(), 250u);
+  const auto shot = backend::ReadPng(options.outputDir + "/set.png");
+  ASSERT_TRUE(shot.has_value());
+  const TPoint inside = edit->ClientToScreen(TPoint{140, 10});
+  EXPECT_EQ(shot->At(inside.X, inside.Y), 0xFF0000u) << "the edit was red by the next line";
+}
+
+TEST_F(PlayerTest, SetRefusesWhatAFormDescriptionCouldNotSayAndChangesNothing) {
+  const struct {
+    const char* line;
+    const char* message;
+  } cases[] = {
+      {"set Edit9 Text 'x'", "no form or component named \"Edit9\""},
+      {"set Edit1 Colour clRed", "cannot set Edit1 Colour: expected a published property of TEdit, found Colour"},
+      {"set Counter1 Clicks 3", "cannot set Counter1 Clicks: expected a writable property, Clicks is read-only"},
+      {"set Edit1 Color clBlurple",
+       "cannot set Edit1 Color: expected an integer or a TColor name for Color, found clBlurple"},
+      {"set Check1 Checked yes please", "cannot set Check1 Checked: expected nothing after the value of Checked"},
+      {"set Edit1 Text unquoted", "cannot set Edit1 Text: expected a string for Text, found unquoted"},
+      {"set Edit1 Font.Style [fsBold", "cannot set Edit1 Font.Style: expected ',' or ']' in the set"},
+      {"set Edit1 Text", "usage: set NAME PROPERTY VALUE"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    EXPECT_EQ(Play(std::string("pump\n") + c.line + "\nclick Button1\n"), 1);
+    EXPECT_EQ(err.str(), std::string("line 2: ") + c.message + "\n");
+  }
+  EXPECT_EQ(counter->Clicks, 0) << "nothing after the failed line runs";
+  EXPECT_EQ(edit->Text(), "");
+  EXPECT_EQ(edit->Color(), clWindow);
+  EXPECT_FALSE(check->Checked());
 }
 
 // A form whose buttons open the three kinds of modal loop: a message box, a modal form and (by a
