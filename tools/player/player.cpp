@@ -21,6 +21,8 @@ namespace {
 constexpr std::uint64_t kClockStep = 10;
 // Far beyond any screen, and small enough that positions plus offsets never overflow.
 constexpr int kMaxCoordinate = 1'000'000;
+// Far more notches than any turn of a wheel.
+constexpr int kMaxWheelNotches = 100;
 // Ten minutes of virtual time: longer waits are slips of the keyboard that would freeze the run.
 constexpr int kMaxWaitMs = 600'000;
 
@@ -216,6 +218,18 @@ class PlayerScript::Impl {
           FHeadless.InjectClick(p.X, p.Y, button);
         }
       }
+      return PlayerTurn::Input;
+    } else if (command == "wheel") {
+      Arity(words, 3, 5, "wheel X Y NOTCHES or NAME [DX DY] NOTCHES");
+      // The notches come last, so that the point reads as it does for the mouse commands.
+      std::vector<std::string> point(words.begin(), words.end() - 1);
+      const int notches = ParseInRange(words.back(), "NOTCHES", -kMaxWheelNotches, kMaxWheelNotches);
+      if (notches == 0) throw ScriptError("NOTCHES must not be 0");
+      std::size_t next = 1;
+      const TPoint p = Where(point, next);
+      if (next != point.size()) throw ScriptError("unexpected \"" + point[next] + "\"");
+      FHeadless.InjectMouseMove(p.X, p.Y);
+      FHeadless.InjectWheel(p.X, p.Y, notches * WHEEL_DELTA);
       return PlayerTurn::Input;
     } else if (command == "click-in") {
       Arity(words, 4, 5, "click-in NAME X Y [button]");

@@ -19,6 +19,7 @@
 #include "library/stdctrls/button.h"
 #include "library/stdctrls/check_box.h"
 #include "library/stdctrls/edit.h"
+#include "library/stdctrls/list_box.h"
 #include "platform/backend/headless/png_io.h"
 #include "platform/dialogs/message_box.h"
 #include "tests/support/headless_test.h"
@@ -179,6 +180,21 @@ TEST_F(PlayerTest, WaitAdvancesTheVirtualClockSoTimersFire) {
   EXPECT_EQ(counter->Ticks, 3);
 }
 
+TEST_F(PlayerTest, WheelTurnsNotchesOverANamedControlOrAPoint) {
+  auto* list = Add<TListBox>(form, "List1", Bounds(170, 8, 120, 100));
+  for (int i = 0; i < 40; ++i) list->Items()->Add("Row " + std::to_string(i));
+  list->SetFocus();  // the wheel goes to the focus
+  Application->ProcessMessages();
+  ASSERT_EQ(Play("wheel List1 -2\n"), 0) << err.str();
+  const int down = list->TopIndex();
+  EXPECT_GT(down, 0) << "turned towards the user, the list scrolls down";
+  const TPoint corner = list->ClientToScreen(TPoint{4, 4});
+  ASSERT_EQ(Play("wheel List1 4 4 1\nwheel " + std::to_string(corner.X) + " " + std::to_string(corner.Y) + " 1\n"), 0)
+      << err.str();
+  EXPECT_EQ(list->TopIndex(), 0);
+  EXPECT_EQ(list->ItemIndex(), -1) << "the wheel selects nothing";
+}
+
 TEST_F(PlayerTest, DumpPrintsOneJsonObjectPerName) {
   edit->SetText("abc");
   ASSERT_EQ(Play("click Edit1\ndump Edit1 frmTest.Timer1\n"), 0) << err.str();
@@ -244,6 +260,12 @@ TEST_F(PlayerTest, MalformedLinesAreErrorsNamingTheLine) {
       {"click Edit1 2147483000 0", "DX must be between"},
       {"click-in Edit1 0 2147483647", "Y must be between"},
       {"screenshot /", "cannot write /: it is a directory, not a regular file"},
+      {"wheel Edit1", "usage: wheel X Y NOTCHES or NAME [DX DY] NOTCHES"},
+      {"wheel 10 1", "a point needs X and Y"},
+      {"wheel Edit1 0", "NOTCHES must not be 0"},
+      {"wheel Edit1 -101", "NOTCHES must be between -100 and 100, not -101"},
+      {"wheel Edit1 up", "NOTCHES must be a whole number, not \"up\""},
+      {"wheel Nobody 1", "no form or component named \"Nobody\""},
       {"type", "usage: type TEXT"},
       {"dump", "usage: dump NAME..."},
       {"expect Edit1", "usage: expect NAME PROPERTY VALUE"},
