@@ -228,7 +228,10 @@ class PlayerScript::Impl {
       std::size_t next = 1;
       const TPoint p = Where(point, next);
       if (next != point.size()) throw ScriptError("unexpected \"" + point[next] + "\"");
-      FHeadless.InjectMouseMove(p.X, p.Y);
+      // A pointer that rests there stays still, as a hand on the wheel leaves it: a move would
+      // count as one, and a list under it would follow.
+      const backend::Point at = FHeadless.PointerPos();
+      if (at.x != p.X || at.y != p.Y) FHeadless.InjectMouseMove(p.X, p.Y);
       FHeadless.InjectWheel(p.X, p.Y, notches * WHEEL_DELTA);
       return PlayerTurn::Input;
     } else if (command == "click-in") {

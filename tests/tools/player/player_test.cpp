@@ -20,7 +20,9 @@
 #include "library/stdctrls/check_box.h"
 #include "library/stdctrls/edit.h"
 #include "library/stdctrls/list_box.h"
+#include "library/stdctrls/memo.h"
 #include "platform/backend/headless/png_io.h"
+#include "platform/controls/edit/edit.h"
 #include "platform/dialogs/message_box.h"
 #include "tests/support/headless_test.h"
 #include "tools/player/player_modal_targets.h"
@@ -212,6 +214,22 @@ TEST_F(PlayerTest, DumpPrintsOneJsonObjectPerName) {
   button->SetCaption("say \"hi\"");
   ASSERT_EQ(Play("dump Button1\n"), 0) << err.str();
   EXPECT_THAT(out.str(), HasSubstr("\"focused\": false, \"text\": \"say \\\"hi\\\"\""));
+}
+
+TEST_F(PlayerTest, AMemoDumpsTheLinesItHoldsAndTheLinesItShows) {
+  auto* memo = Add<TMemo>(form, "Memo1", Bounds(170, 8, 120, 100));
+  memo->Lines()->Clear();
+  memo->Lines()->Add("short");
+  Application->ProcessMessages();
+  ASSERT_EQ(Play("expect Memo1 lines 1\nexpect Memo1 shownLines 2\n"
+                 "set Memo1 Lines.Strings ('short' 'a line far too wide for a memo of this width')\n"
+                 "expect Memo1 lines 2\n"),
+            0)
+      << err.str();
+  ASSERT_EQ(Play("dump Memo1\n"), 0) << err.str();
+  const auto shown = static_cast<int>(SendMessage(memo->Handle(), EM_GETLINECOUNT, 0, 0));
+  EXPECT_GT(shown, 3) << "the long line wraps";
+  EXPECT_THAT(out.str(), HasSubstr("\"lines\": 2, \"shownLines\": " + std::to_string(shown) + "}"));
 }
 
 TEST_F(PlayerTest, ExpectFailureNamesLineExpectedAndActualAndStops) {
