@@ -33,7 +33,7 @@ std::string DescribeCharacter(char c) {
 
 }  // namespace
 
-TFormLexer::TFormLexer(std::string_view text) : FText(text) {
+TFormLexer::TFormLexer(std::string_view text, TTextPosition start) : FText(text), FWhere(start) {
   if (FText.starts_with("\xEF\xBB\xBF")) FPos = 3;  // a byte order mark from an editor
   Next();
 }

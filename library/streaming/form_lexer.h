@@ -23,7 +23,9 @@ struct TToken {
 
 class TFormLexer {
  public:
-  explicit TFormLexer(std::string_view text);
+  // `start` is where the text begins: a value read on its own starts on line 0, which error
+  // messages leave out (form_syntax.h).
+  explicit TFormLexer(std::string_view text, TTextPosition start = {});
 
   const TToken& Current() const { return FToken; }
   // Raises EReadError at a character that starts no token.

@@ -123,6 +123,11 @@ class TFormLoader {
     }
   }
 
+  void LoadProperty(TObject* instance, const TFormProperty& property) {
+    ReadProperty(instance, property);
+    ResolveFixups();
+  }
+
  private:
   struct TFixup {
     TObject* Instance;
@@ -406,4 +411,9 @@ void ReadComponentFromText(TComponent* root, std::string_view text) {
 
 void SetFindGlobalComponent(TFindGlobalComponent find) {
   GlobalFinder() = std::move(find);
+}
+
+void ReadPropertyFromText(TComponent* root, TObject* instance, std::string_view text) {
+  const TFormProperty property = ParseFormProperty(text);
+  TFormLoader(root).LoadProperty(instance, property);
 }

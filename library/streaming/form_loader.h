@@ -19,8 +19,17 @@
 #include <string_view>
 
 class TComponent;
+class TObject;
 
 void ReadComponentFromText(TComponent* root, std::string_view text);
+
+// Sets one published property of a live object by the loader's rules, from a line such as
+// "Color = clRed", "Font.Style = [fsBold]" or "OnClick = Button1Click": `instance` is `root` or
+// one of its components, and references to components and methods are looked up in `root` as a
+// load would look them up. Nothing enters the loading state, so the setter runs as at run time.
+// An unknown or read-only property, or a value that does not parse or fit, raises EReadError
+// saying so, without a position.
+void ReadPropertyFromText(TComponent* root, TObject* instance, std::string_view text);
 
 // Finds another root (a form, say) for references written "Form2.Button1". None by default.
 using TFindGlobalComponent = std::function<TComponent*(std::string_view name)>;

@@ -23,13 +23,21 @@ bool IsSymbol(const TToken& token, char symbol) {
 
 class TFormParser {
  public:
-  explicit TFormParser(std::string_view text) : FLexer(text) {}
+  explicit TFormParser(std::string_view text, TTextPosition start = {}) : FLexer(text, start) {}
 
   TFormObject ParseRoot() {
     if (!IsObjectKeyword(Current())) Fail("expected 'object' at the start of the form description");
     TFormObject root = ParseObject(1);
     if (Current().Kind != TTokenKind::EndOfText) Fail("expected the end of the text after the final 'end'");
     return root;
+  }
+
+  TFormProperty ParseLoneProperty() {
+    if (Current().Kind != TTokenKind::Identifier) Fail("expected a property name");
+    TFormProperty property = ParseProperty(1);
+    if (Current().Kind != TTokenKind::EndOfText)
+      Fail(Format("expected nothing after the value of %s", {property.Name}));
+    return property;
   }
 
  private:
@@ -262,4 +270,12 @@ TFormObject ParseFormText(std::string_view text) {
   }
   TFormParser parser(text);
   return parser.ParseRoot();
+}
+
+TFormProperty ParseFormProperty(std::string_view text) {
+  if (text.find_first_of("\r\n") != std::string_view::npos) {
+    RaiseReadError(TTextPosition{0, 0}, "expected the property and its value on one line");
+  }
+  TFormParser parser(text, TTextPosition{0, 1});
+  return parser.ParseLoneProperty();
 }

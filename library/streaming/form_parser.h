@@ -12,3 +12,6 @@ inline constexpr int kMaxFormNesting = 200;
 inline constexpr std::size_t kMaxFormTextSize = 64u << 20;
 
 TFormObject ParseFormText(std::string_view text);
+// One property on one line, "Name = value" or "Font.Style = [fsBold]", as it stands inside an
+// object; EReadError as above, without a position.
+TFormProperty ParseFormProperty(std::string_view text);

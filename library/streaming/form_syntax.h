@@ -14,11 +14,11 @@
 #include "library/classes/meta_class.h"
 
 struct TTextPosition {
-  int Line = 1;
+  int Line = 1;    // 0: a text of one line read on its own, such as a single property
   int Column = 1;  // in code points, from 1
 };
 
-// Raises EReadError "line L, column C: <message>".
+// Raises EReadError "line L, column C: <message>", or "<message>" alone on line 0.
 [[noreturn]] void RaiseReadError(TTextPosition position, std::string_view message);
 
 enum class TFormValueKind {

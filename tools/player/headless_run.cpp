@@ -146,7 +146,8 @@ struct HeadlessRun {
       script = std::move(*text);
     }
     if (options.strict && Application != nullptr) {
-      Application->SetOnException(TExceptionEvent(&exceptionWatch, &TStrictExceptionWatch::ExceptionReachedApplication));
+      Application->SetOnException(
+          TExceptionEvent(&exceptionWatch, &TStrictExceptionWatch::ExceptionReachedApplication));
     }
     PlayerOptions playerOptions;
     playerOptions.outputDir = options.outDir;
@@ -154,7 +155,8 @@ struct HeadlessRun {
         std::make_unique<PlayerScript>(script, *headless, std::cout, std::cerr, playerOptions), *headless, std::cerr,
         [this](int status) {
           // Also after a failed script: the picture shows where it stopped.
-          if (!result) result = options.png.empty() ? status : std::max(status, WriteScreenshot(*headless, options.png));
+          if (!result)
+            result = options.png.empty() ? status : std::max(status, WriteScreenshot(*headless, options.png));
           PostQuitMessage(*result);
         });
     return true;

@@ -21,6 +21,8 @@ namespace {
 constexpr std::uint64_t kClockStep = 10;
 // Far beyond any screen, and small enough that positions plus offsets never overflow.
 constexpr int kMaxCoordinate = 1'000'000;
+// Far more notches than any turn of a wheel.
+constexpr int kMaxWheelNotches = 100;
 // Ten minutes of virtual time: longer waits are slips of the keyboard that would freeze the run.
 constexpr int kMaxWaitMs = 600'000;
 
@@ -217,6 +219,21 @@ class PlayerScript::Impl {
         }
       }
       return PlayerTurn::Input;
+    } else if (command == "wheel") {
+      Arity(words, 3, 5, "wheel X Y NOTCHES or NAME [DX DY] NOTCHES");
+      // The notches come last, so that the point reads as it does for the mouse commands.
+      std::vector<std::string> point(words.begin(), words.end() - 1);
+      const int notches = ParseInRange(words.back(), "NOTCHES", -kMaxWheelNotches, kMaxWheelNotches);
+      if (notches == 0) throw ScriptError("NOTCHES must not be 0");
+      std::size_t next = 1;
+      const TPoint p = Where(point, next);
+      if (next != point.size()) throw ScriptError("unexpected \"" + point[next] + "\"");
+      // A pointer that rests there stays still, as a hand on the wheel leaves it: a move would
+      // count as one, and a list under it would follow.
+      const backend::Point at = FHeadless.PointerPos();
+      if (at.x != p.X || at.y != p.Y) FHeadless.InjectMouseMove(p.X, p.Y);
+      FHeadless.InjectWheel(p.X, p.Y, notches * WHEEL_DELTA);
+      return PlayerTurn::Input;
     } else if (command == "click-in") {
       Arity(words, 4, 5, "click-in NAME X Y [button]");
       auto* control = dynamic_cast<TControl*>(Component(words[1]));
@@ -274,6 +291,13 @@ class PlayerScript::Impl {
       if (!backend::WritePng(FHeadless.Capture(), path.string(), &error)) {
         throw ScriptError(error);
       }
+    } else if (command == "set") {
+      const std::string value = RestAfterWords(line, 3);
+      if (value.empty()) throw ScriptError("usage: set NAME PROPERTY VALUE");
+      std::string error;
+      if (!SetPlayerProperty(words[1], words[2], value, &error)) throw ScriptError(error);
+      // The loop repaints and handles what the setter posted before the next line.
+      return PlayerTurn::Loop;
     } else if (command == "dump") {
       Arity(words, 2, words.size(), "dump NAME...");
       for (std::size_t i = 1; i < words.size(); ++i) FOut << Dump(words[i]).ToString() << "\n";

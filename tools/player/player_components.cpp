@@ -16,6 +16,8 @@
 #include "library/graphics/colors.h"
 #include "library/graphics/font.h"
 #include "library/menus/menu_item.h"
+#include "library/stdctrls/memo.h"
+#include "platform/controls/edit/edit.h"
 #include "tools/player/player_modal_targets.h"
 
 namespace {
@@ -177,6 +179,12 @@ JsonObject DumpPlayerComponent(TComponent* component) {
     json.Set("fontColor", ColorToString(control->Font()->Color()));
   }
   if (const auto* item = dynamic_cast<TMenuItem*>(component)) DumpMenuItem(item, json);
+  if (auto* memo = dynamic_cast<TCustomMemo*>(component)) {
+    // More lines shown than held means that some wrap: wider than the memo's text room.
+    json.Set("lines", memo->Lines()->Count());
+    if (memo->HandleAllocated())
+      json.Set("shownLines", static_cast<int>(SendMessage(memo->Handle(), EM_GETLINECOUNT, 0, 0)));
+  }
   std::vector<TClass> chain;
   for (TClass c = component->ClassType(); c != nullptr; c = c->ClassParent()) chain.insert(chain.begin(), c);
   for (TClass c : chain) {

@@ -28,6 +28,14 @@ void RegisterPlayerIndexedPart(const std::string& className, const std::string& 
 // Returns nullptr and sets `error` when nothing (or more than one thing) has the name.
 TComponent* FindPlayerComponent(const std::string& dottedName, std::string* error = nullptr);
 
+// Sets a published property of the named component at run time, by the form loader's rules: the
+// value is written as a form description writes it (True, clRed, 'text', [a, b], ('a' 'b')), the
+// property may go through object properties (Font.Style), and handlers and components are named as
+// in the description of the form that owns the component. Returns false and sets `error` for an
+// unknown component or property, a read-only property, or a value that does not parse or fit.
+bool SetPlayerProperty(const std::string& dottedName, const std::string& property, const std::string& value,
+                       std::string* error = nullptr);
+
 // A control's bounds in screen coordinates, a menu item's while its menu is open; nothing for
 // other components.
 std::optional<TRect> PlayerScreenBounds(TComponent* component);

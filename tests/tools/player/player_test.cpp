@@ -19,7 +19,10 @@
 #include "library/stdctrls/button.h"
 #include "library/stdctrls/check_box.h"
 #include "library/stdctrls/edit.h"
+#include "library/stdctrls/list_box.h"
+#include "library/stdctrls/memo.h"
 #include "platform/backend/headless/png_io.h"
+#include "platform/controls/edit/edit.h"
 #include "platform/dialogs/message_box.h"
 #include "tests/support/headless_test.h"
 #include "tools/player/player_modal_targets.h"
@@ -33,8 +36,13 @@ class TCounter : public TComponent {
   using TComponent::TComponent;
   void Clicked(TObject*) { ++Clicks; }
   void Ticked(TObject*) { ++Ticks; }
+  int ClickCount() const { return Clicks; }
   int Clicks = 0;
   int Ticks = 0;
+
+ private:
+  // A published value that a script can read but not set.
+  static void DefineClass(TClassDefinition<TCounter>& c) { c.Property("Clicks", &TCounter::ClickCount); }
 };
 
 KAVRO_IMPLEMENT_CLASS(TCounter)
@@ -65,6 +73,7 @@ class PlayerTest : public kavro_test::HeadlessTest {
     Application->Initialize();
     form = MakeForm("frmTest", 100, 100);
     counter = new TCounter(form);
+    counter->SetName("Counter1");
     edit = Add<TEdit>(form, "Edit1", Bounds(8, 8, 150, 21));
     edit->SetText("");
     button = Add<TButton>(form, "Button1", Bounds(8, 40, 75, 25));
@@ -173,6 +182,21 @@ TEST_F(PlayerTest, WaitAdvancesTheVirtualClockSoTimersFire) {
   EXPECT_EQ(counter->Ticks, 3);
 }
 
+TEST_F(PlayerTest, WheelTurnsNotchesOverANamedControlOrAPoint) {
+  auto* list = Add<TListBox>(form, "List1", Bounds(170, 8, 120, 100));
+  for (int i = 0; i < 40; ++i) list->Items()->Add("Row " + std::to_string(i));
+  list->SetFocus();  // the wheel goes to the focus
+  Application->ProcessMessages();
+  ASSERT_EQ(Play("wheel List1 -2\n"), 0) << err.str();
+  const int down = list->TopIndex();
+  EXPECT_GT(down, 0) << "turned towards the user, the list scrolls down";
+  const TPoint corner = list->ClientToScreen(TPoint{4, 4});
+  ASSERT_EQ(Play("wheel List1 4 4 1\nwheel " + std::to_string(corner.X) + " " + std::to_string(corner.Y) + " 1\n"), 0)
+      << err.str();
+  EXPECT_EQ(list->TopIndex(), 0);
+  EXPECT_EQ(list->ItemIndex(), -1) << "the wheel selects nothing";
+}
+
 TEST_F(PlayerTest, DumpPrintsOneJsonObjectPerName) {
   edit->SetText("abc");
   ASSERT_EQ(Play("click Edit1\ndump Edit1 frmTest.Timer1\n"), 0) << err.str();
@@ -190,6 +214,22 @@ TEST_F(PlayerTest, DumpPrintsOneJsonObjectPerName) {
   button->SetCaption("say \"hi\"");
   ASSERT_EQ(Play("dump Button1\n"), 0) << err.str();
   EXPECT_THAT(out.str(), HasSubstr("\"focused\": false, \"text\": \"say \\\"hi\\\"\""));
+}
+
+TEST_F(PlayerTest, AMemoDumpsTheLinesItHoldsAndTheLinesItShows) {
+  auto* memo = Add<TMemo>(form, "Memo1", Bounds(170, 8, 120, 100));
+  memo->Lines()->Clear();
+  memo->Lines()->Add("short");
+  Application->ProcessMessages();
+  ASSERT_EQ(Play("expect Memo1 lines 1\nexpect Memo1 shownLines 2\n"
+                 "set Memo1 Lines.Strings ('short' 'a line far too wide for a memo of this width')\n"
+                 "expect Memo1 lines 2\n"),
+            0)
+      << err.str();
+  ASSERT_EQ(Play("dump Memo1\n"), 0) << err.str();
+  const auto shown = static_cast<int>(SendMessage(memo->Handle(), EM_GETLINECOUNT, 0, 0));
+  EXPECT_GT(shown, 3) << "the long line wraps";
+  EXPECT_THAT(out.str(), HasSubstr("\"lines\": 2, \"shownLines\": " + std::to_string(shown) + "}"));
 }
 
 TEST_F(PlayerTest, ExpectFailureNamesLineExpectedAndActualAndStops) {
@@ -238,6 +278,12 @@ TEST_F(PlayerTest, MalformedLinesAreErrorsNamingTheLine) {
       {"click Edit1 2147483000 0", "DX must be between"},
       {"click-in Edit1 0 2147483647", "Y must be between"},
       {"screenshot /", "cannot write /: it is a directory, not a regular file"},
+      {"wheel Edit1", "usage: wheel X Y NOTCHES or NAME [DX DY] NOTCHES"},
+      {"wheel 10 1", "a point needs X and Y"},
+      {"wheel Edit1 0", "NOTCHES must not be 0"},
+      {"wheel Edit1 -101", "NOTCHES must be between -100 and 100, not -101"},
+      {"wheel Edit1 up", "NOTCHES must be a whole number, not \"up\""},
+      {"wheel Nobody 1", "no form or component named \"Nobody\""},
       {"type", "usage: type TEXT"},
       {"dump", "usage: dump NAME..."},
       {"expect Edit1", "usage: expect NAME PROPERTY VALUE"},
@@ -260,6 +306,55 @@ TEST_F(PlayerTest, ScreenshotWritesTheWholeScreenUnderTheOutputDirectory) {
   const auto image = backend::ReadPng(options.outputDir + "/shots/screen.png");
   ASSERT_TRUE(image.has_value());
   kavro_test::ExpectImagesNear(*image, CaptureScreen(), 0, "screenshot");
+}
+
+TEST_F(PlayerTest, SetAssignsPublishedPropertiesAsAFormDescriptionWritesThem) {
+  PlayerOptions options;
+  options.outputDir = kavro_test::TestOutputDir();
+  ASSERT_EQ(Play("set Edit1 Text 'two  words'\n"
+                 "expect Edit1 text two  words\n"
+                 "set frmTest.Check1 Checked True\n"
+                 "set Edit1 Color clRed\n"
+                 "set Edit1 Font.Style [fsBold, fsItalic]\n"
+                 "set Timer1 Interval 250\n"
+                 "expect Edit1 color clRed\n"
+                 "screenshot set.png\n",
+                 options),
+            0)
+      << err.str();
+  EXPECT_TRUE(check->Checked());
+  EXPECT_EQ(edit->Font()->Style(), (TFontStyles{fsBold, fsItalic}));
+  EXPECT_EQ(timer->Interval(), 250u);
+  const auto shot = backend::ReadPng(options.outputDir + "/set.png");
+  ASSERT_TRUE(shot.has_value());
+  const TPoint inside = edit->ClientToScreen(TPoint{140, 10});
+  EXPECT_EQ(shot->At(inside.X, inside.Y), 0xFF0000u) << "the edit was red by the next line";
+}
+
+TEST_F(PlayerTest, SetRefusesWhatAFormDescriptionCouldNotSayAndChangesNothing) {
+  const struct {
+    const char* line;
+    const char* message;
+  } cases[] = {
+      {"set Edit9 Text 'x'", "no form or component named \"Edit9\""},
+      {"set Edit1 Colour clRed", "cannot set Edit1 Colour: expected a published property of TEdit, found Colour"},
+      {"set Counter1 Clicks 3", "cannot set Counter1 Clicks: expected a writable property, Clicks is read-only"},
+      {"set Edit1 Color clBlurple",
+       "cannot set Edit1 Color: expected an integer or a TColor name for Color, found clBlurple"},
+      {"set Check1 Checked yes please", "cannot set Check1 Checked: expected nothing after the value of Checked"},
+      {"set Edit1 Text unquoted", "cannot set Edit1 Text: expected a string for Text, found unquoted"},
+      {"set Edit1 Font.Style [fsBold", "cannot set Edit1 Font.Style: expected ',' or ']' in the set"},
+      {"set Edit1 Text", "usage: set NAME PROPERTY VALUE"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    EXPECT_EQ(Play(std::string("pump\n") + c.line + "\nclick Button1\n"), 1);
+    EXPECT_EQ(err.str(), std::string("line 2: ") + c.message + "\n");
+  }
+  EXPECT_EQ(counter->Clicks, 0) << "nothing after the failed line runs";
+  EXPECT_EQ(edit->Text(), "");
+  EXPECT_EQ(edit->Color(), clWindow);
+  EXPECT_FALSE(check->Checked());
 }
 
 // A form whose buttons open the three kinds of modal loop: a message box, a modal form and (by a
