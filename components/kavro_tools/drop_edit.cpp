@@ -1,5 +1,7 @@
 #include "components/kavro_tools/drop_edit.h"
 
+#include <numeric>
+
 #include "components/kavro_tools/drop_speed_button.h"
 #include "components/kavro_tools/spin_button.h"
 #include "library/controls/control_guard.h"
@@ -114,6 +116,7 @@ void TKavroCustomDropEdit::SetSpinButtons(bool value) {
 }
 
 void TKavroCustomDropEdit::SetButtonWidth(int value) {
+  FButtonWidthFromSystem = false;
   if (value == FButtonWidth) return;
   FButtonWidth = value < 0 ? 0 : value;
   UpdateLayout();
@@ -122,6 +125,19 @@ void TKavroCustomDropEdit::SetButtonWidth(int value) {
 void TKavroCustomDropEdit::SetTextOffset(int value) {
   if (value == FTextOffset) return;
   FTextOffset = value < 0 ? 0 : value;
+  UpdateLayout();
+}
+
+void TKavroCustomDropEdit::ChangeScale(int M, int D) {
+  if (M == D || D == 0) return;
+  TCustomEdit::ChangeScale(M, D);
+  if (!FButtonWidthFromSystem) FButtonWidth = MulDiv(FButtonWidth, M, D);
+  FTextOffset = MulDiv(FTextOffset, M, D);
+  const long long m = static_cast<long long>(FScaleM) * M;
+  const long long d = static_cast<long long>(FScaleD) * D;
+  const long long common = std::gcd(m, d);
+  FScaleM = static_cast<int>(m / common);
+  FScaleD = static_cast<int>(d / common);
   UpdateLayout();
 }
 
