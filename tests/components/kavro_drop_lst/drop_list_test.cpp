@@ -290,7 +290,7 @@ TEST_F(DropListItemsTest, ScalingScalesTheItemHeightAndTheListBoxWhileClosed) {
   EXPECT_EQ(box->Font()->Height(), -15);
 }
 
-TEST_F(DropListItemsTest, AtTwiceTheScaleTheListBoxScalesOnlyWhileClosedAndTheItemHeightAlways) {
+TEST_F(DropListItemsTest, AtTwiceTheScaleTheListBoxScalesOnlyWhileClosedTheItemHeightAndPlacementAlways) {
   struct Case {
     bool dropped;
     bool ownFont;  // the list's font set, so ParentFont is False
@@ -300,6 +300,9 @@ TEST_F(DropListItemsTest, AtTwiceTheScaleTheListBoxScalesOnlyWhileClosedAndTheIt
     TProbeDropList* list = ListOf({"Merlot", "Syrah"});
     list->SetButtonWidth(15);
     list->List()->SetItemHeight(16);
+    list->List()->SetLeft(30);
+    list->List()->SetTop(-8);
+    list->List()->SetWidth(85);
     if (c.ownFont) list->List()->Font()->SetHeight(-10);
     TDropListLB* box = list->ListBox();
     if (c.dropped) {
@@ -314,6 +317,10 @@ TEST_F(DropListItemsTest, AtTwiceTheScaleTheListBoxScalesOnlyWhileClosedAndTheIt
     list->Scale(2, 1);
     EXPECT_EQ(box->ItemHeight(), 32);
     EXPECT_EQ(list->ButtonWidth(), 30) << "the drop edit's own scaling runs first";
+    // The offsets and the width the next drop places the list by.
+    EXPECT_EQ(list->List()->Left(), 60);
+    EXPECT_EQ(list->List()->Top(), -16);
+    EXPECT_EQ(list->List()->Width(), 170);
     if (c.dropped) {
       // The open list keeps its place and width; its height follows its rows.
       EXPECT_EQ(box->BoundsRect(), Bounds(bounds.Left, bounds.Top, bounds.Width(), bounds.Height() + 2 * 16));
