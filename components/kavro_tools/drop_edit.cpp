@@ -1,7 +1,5 @@
 #include "components/kavro_tools/drop_edit.h"
 
-#include <numeric>
-
 #include "components/kavro_tools/drop_speed_button.h"
 #include "components/kavro_tools/spin_button.h"
 #include "library/controls/control_guard.h"
@@ -133,11 +131,7 @@ void TKavroCustomDropEdit::ChangeScale(int M, int D) {
   TCustomEdit::ChangeScale(M, D);
   if (!FButtonWidthFromSystem) FButtonWidth = MulDiv(FButtonWidth, M, D);
   FTextOffset = MulDiv(FTextOffset, M, D);
-  const long long m = static_cast<long long>(FScaleM) * M;
-  const long long d = static_cast<long long>(FScaleD) * D;
-  const long long common = std::gcd(m, d);
-  FScaleM = static_cast<int>(m / common);
-  FScaleD = static_cast<int>(d / common);
+  FPixelsPerInch = MulDiv(FPixelsPerInch, M, D);
   UpdateLayout();
 }
 

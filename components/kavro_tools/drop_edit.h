@@ -99,7 +99,7 @@ class TKavroCustomDropEdit : public TCustomEdit {
   // Places the buttons and the text; nothing while the edit is loaded.
   void UpdateLayout();
   // A size of the classic screen at the scale the edit has been brought to by ChangeScale.
-  int Scaled(int classic) const { return MulDiv(classic, FScaleM, FScaleD); }
+  int Scaled(int classic) const { return MulDiv(classic, FPixelsPerInch, 96); }
 
   void Loaded() override;
 
@@ -185,9 +185,8 @@ class TKavroCustomDropEdit : public TCustomEdit {
   TDEDropDownOn FDropDownOn{DropOnAltArrow};
   bool FDropModal = true;
   TForm* FSubForm = nullptr;
-  // The scale ChangeScale has brought the edit to, as a fraction.
-  int FScaleM = 1;
-  int FScaleD = 1;
+  // The resolution ChangeScale has brought the edit to from the classic 96 pixels an inch.
+  int FPixelsPerInch = 96;
   // ButtonWidth still holds the constructor's system width, which is already in the screen's
   // pixels: scaling a form to the screen must not scale it again.
   bool FButtonWidthFromSystem = true;
