@@ -84,6 +84,11 @@ void TKavroDropList::ChangeScale(int M, int D) {
     if (!list->ParentFont()) list->Font()->SetHeight(MulDiv(list->Font()->Height(), M, D));
   }
   list->SetItemHeight(MulDiv(list->ItemHeight(), M, D));
+  // The list's offsets and width are pixels of the form too; they take effect at the next drop.
+  const int width = FList->Width();
+  FList->SetLeft(MulDiv(FList->Left(), M, D));
+  FList->SetTop(MulDiv(FList->Top(), M, D));
+  FList->SetWidth(MulDiv(width, M, D));
 }
 
 // --- Publishing --------------------------------------------------------------------------------

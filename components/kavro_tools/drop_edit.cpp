@@ -114,6 +114,7 @@ void TKavroCustomDropEdit::SetSpinButtons(bool value) {
 }
 
 void TKavroCustomDropEdit::SetButtonWidth(int value) {
+  FButtonWidthFromSystem = false;
   if (value == FButtonWidth) return;
   FButtonWidth = value < 0 ? 0 : value;
   UpdateLayout();
@@ -122,6 +123,15 @@ void TKavroCustomDropEdit::SetButtonWidth(int value) {
 void TKavroCustomDropEdit::SetTextOffset(int value) {
   if (value == FTextOffset) return;
   FTextOffset = value < 0 ? 0 : value;
+  UpdateLayout();
+}
+
+void TKavroCustomDropEdit::ChangeScale(int M, int D) {
+  if (M == D || D == 0) return;
+  TCustomEdit::ChangeScale(M, D);
+  if (!FButtonWidthFromSystem) FButtonWidth = MulDiv(FButtonWidth, M, D);
+  FTextOffset = MulDiv(FTextOffset, M, D);
+  FPixelsPerInch = MulDiv(FPixelsPerInch, M, D);
   UpdateLayout();
 }
 

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "library/classes/enum_info.h"
+#include "library/classes/mul_div.h"
 #include "library/classes/set.h"
 #include "library/forms/form.h"
 #include "library/graphics/bitmap.h"
@@ -97,6 +98,8 @@ class TKavroCustomDropEdit : public TCustomEdit {
   virtual void CloseForm();
   // Places the buttons and the text; nothing while the edit is loaded.
   void UpdateLayout();
+  // A size of the classic screen at the scale the edit has been brought to by ChangeScale.
+  int Scaled(int classic) const { return MulDiv(classic, FPixelsPerInch, 96); }
 
   void Loaded() override;
 
@@ -131,6 +134,8 @@ class TKavroCustomDropEdit : public TCustomEdit {
   void WndProc(TMessage& Message) override;
   void CreateParams(TCreateParams& Params) override;
   void CreateWnd() override;
+  // Scales ButtonWidth and TextOffset with the rest of the edit, and remembers the scale.
+  void ChangeScale(int M, int D) override;
   void KeyDown(WORD& Key, TShiftState Shift) override;
   void KeyUp(WORD& Key, TShiftState Shift) override;
   void KeyPress(char32_t& Key) override;
@@ -180,6 +185,11 @@ class TKavroCustomDropEdit : public TCustomEdit {
   TDEDropDownOn FDropDownOn{DropOnAltArrow};
   bool FDropModal = true;
   TForm* FSubForm = nullptr;
+  // The resolution ChangeScale has brought the edit to from the classic 96 pixels an inch.
+  int FPixelsPerInch = 96;
+  // ButtonWidth still holds the constructor's system width, which is already in the screen's
+  // pixels: scaling a form to the screen must not scale it again.
+  bool FButtonWidthFromSystem = true;
 
  private:
   bool Designing() const { return ComponentState().Contains(csDesigning); }

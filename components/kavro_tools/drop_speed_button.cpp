@@ -85,8 +85,10 @@ void TDropSpeedButton::Paint() {
   const int h = FGlyph->Height();
   const int t = Height() / 2 - cw / 2;
   const TRect source = FDown && FGlyph->Width() >= 2 * h ? TRect(h, 0, 2 * h, h) : TRect(0, 0, h, h);
-  // Too narrow a button has no room for the picture.
-  if (cw <= 8) return;
-  const TRect dest(4, t + 4, cw - 4, t + cw - 4);
+  // The picture keeps its inset at the edit's scale, so a frame drawn 1:1 on the classic screen is
+  // drawn at that scale, pixel for pixel, on a larger one. Too narrow a button has no room for it.
+  const int inset = FEdit ? FEdit->Scaled(4) : 4;
+  if (cw <= 2 * inset) return;
+  const TRect dest(inset, t + inset, cw - inset, t + cw - inset);
   Canvas()->BrushCopy(dest, FGlyph.get(), source, FGlyph->TransparentColor());
 }

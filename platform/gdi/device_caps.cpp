@@ -24,6 +24,10 @@ int ScreenPixelsPerInch() {
   return PixelsPerInch();
 }
 
+int ScaledToScreen(int classic) {
+  return (classic * PixelsPerInch() + 48) / 96;
+}
+
 }  // namespace gdi
 
 int GetDeviceCaps(HDC dc, int index) {

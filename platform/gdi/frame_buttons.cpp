@@ -4,6 +4,7 @@
 #include "platform/api/win_constants.h"
 #include "platform/gdi/frame_controls.h"
 #include "platform/gdi/frame_paint.h"
+#include "platform/gdi/gdi_extensions.h"
 
 namespace gdi {
 
@@ -27,11 +28,21 @@ BOOL DrawPushButton(HDC dc, RECT* rect, UINT state) {
   return TRUE;
 }
 
-// The check mark: seven columns three pixels tall, bottoming out at the third column.
-void DrawCheckMark(HDC dc, int x, int y, int color) {
-  static constexpr int kTops[7] = {2, 3, 4, 3, 2, 1, 0};
-  for (int c = 0; c < 7; ++c)
-    for (int k = 0; k < 3; ++k) PlotSysColor(dc, x + c, y + kTops[c] + k, color);
+// The check mark: seven columns three pixels tall, bottoming out at the third column; on a larger
+// screen each of its pixels grows to the screen's scale (nearest neighbour).
+constexpr int kCheckMarkSize = 7;
+
+void DrawCheckMark(HDC dc, const RECT& box, int color) {
+  static constexpr int kTops[kCheckMarkSize] = {2, 3, 4, 3, 2, 1, 0};
+  const int side = ScaledToScreen(kCheckMarkSize);
+  const RECT mark = CenteredIn(box, side, side);
+  for (int y = 0; y < side; ++y) {
+    for (int x = 0; x < side; ++x) {
+      const int row = y * kCheckMarkSize / side;
+      const int top = kTops[x * kCheckMarkSize / side];
+      if (row >= top && row < top + 3) PlotSysColor(dc, mark.left + x, mark.top + y, color);
+    }
+  }
 }
 
 BOOL DrawCheckBox(HDC dc, RECT* rect, UINT state) {
@@ -53,8 +64,7 @@ BOOL DrawCheckBox(HDC dc, RECT* rect, UINT state) {
   }
   if (state & DFCS_CHECKED) {
     const int ink = (state & DFCS_INACTIVE) || threeState ? COLOR_BTNSHADOW : COLOR_BTNTEXT;
-    const RECT mark = CenteredIn(box, 7, 7);
-    DrawCheckMark(dc, mark.left, mark.top, ink);
+    DrawCheckMark(dc, box, ink);
   }
   return TRUE;
 }
@@ -66,22 +76,37 @@ constexpr const char* kRadio[12] = {
 };
 constexpr const char* kRadioDot[4] = {".XX.", "XXXX", "XXXX", ".XX."};
 
+// The radio's cell under pixel (x, y) of a box `side` pixels wide: the classic 12 x 12 picture grown
+// to the screen's scale (nearest neighbour), the dot ('X') over it when checked.
+char RadioCell(int x, int y, int side, bool checked) {
+  constexpr int kSize = 12;
+  const int sx = x * kSize / side;
+  const int sy = y * kSize / side;
+  const int dx = sx - 4;
+  const int dy = sy - 4;
+  if (checked && dx >= 0 && dx < 4 && dy >= 0 && dy < 4 && kRadioDot[dy][dx] == 'X') return 'X';
+  return kRadio[sy][sx];
+}
+
 BOOL DrawRadioButton(HDC dc, RECT* rect, UINT state) {
-  const RECT box = CenteredIn(*rect, 12, 12);
+  const int side = ScaledToScreen(12);
+  const RECT box = CenteredIn(*rect, side, side);
   if (state & DFCS_BUTTONRADIOMASK) {
     FillWithColor(dc, box, RGB(255, 255, 255));
-    for (int y = 0; y < 12; ++y)
-      for (int x = 0; x < 12; ++x)
-        if (kRadio[y][x] != '.') SetPixel(dc, box.left + x, box.top + y, RGB(0, 0, 0));
+    for (int y = 0; y < side; ++y)
+      for (int x = 0; x < side; ++x)
+        if (RadioCell(x, y, side, false) != '.') SetPixel(dc, box.left + x, box.top + y, RGB(0, 0, 0));
     return TRUE;
   }
   const int inside = state & (DFCS_INACTIVE | DFCS_PUSHED) ? COLOR_BTNFACE : COLOR_WINDOW;
   const bool flat = state & (DFCS_FLAT | DFCS_MONO);
   const int ring = state & DFCS_MONO ? COLOR_WINDOWFRAME : COLOR_BTNSHADOW;
-  for (int y = 0; y < 12; ++y) {
-    for (int x = 0; x < 12; ++x) {
+  const int ink = state & DFCS_INACTIVE ? COLOR_BTNSHADOW : COLOR_BTNTEXT;
+  const bool checked = state & DFCS_CHECKED;
+  for (int y = 0; y < side; ++y) {
+    for (int x = 0; x < side; ++x) {
       int color = -1;
-      switch (kRadio[y][x]) {
+      switch (RadioCell(x, y, side, checked)) {
         case 'S':
           color = flat ? ring : COLOR_BTNSHADOW;
           break;
@@ -97,17 +122,14 @@ BOOL DrawRadioButton(HDC dc, RECT* rect, UINT state) {
         case 'W':
           color = inside;
           break;
+        case 'X':
+          color = ink;
+          break;
         default:
           break;
       }
       if (color >= 0) PlotSysColor(dc, box.left + x, box.top + y, color);
     }
-  }
-  if (state & DFCS_CHECKED) {
-    const int ink = state & DFCS_INACTIVE ? COLOR_BTNSHADOW : COLOR_BTNTEXT;
-    for (int y = 0; y < 4; ++y)
-      for (int x = 0; x < 4; ++x)
-        if (kRadioDot[y][x] == 'X') PlotSysColor(dc, box.left + 4 + x, box.top + 4 + y, ink);
   }
   return TRUE;
 }

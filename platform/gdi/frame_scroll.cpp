@@ -4,6 +4,7 @@
 #include "platform/api/win_constants.h"
 #include "platform/gdi/frame_controls.h"
 #include "platform/gdi/frame_paint.h"
+#include "platform/gdi/gdi_extensions.h"
 
 namespace gdi {
 
@@ -65,7 +66,8 @@ BOOL DrawFrameScroll(HDC dc, RECT* rect, UINT state) {
       return FALSE;
   }
   const RECT inner = DrawButtonFace(dc, *rect, state);
-  const int n = std::max(1, (std::min(RectWidth(*rect), RectHeight(*rect)) - 4) / 4);
+  // The arrow grows with the button; the room kept around it grows with the screen's scale.
+  const int n = std::max(1, (std::min(RectWidth(*rect), RectHeight(*rect)) - ScaledToScreen(4)) / 4);
   const bool vertical = dir == Direction::Up || dir == Direction::Down;
   const RECT box = CenteredIn(*rect, vertical ? 2 * n + 1 : n + 1, vertical ? n + 1 : 2 * n + 1);
   const int shift = state & DFCS_PUSHED ? 1 : 0;

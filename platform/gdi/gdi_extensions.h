@@ -31,6 +31,8 @@ void SetScreenInfoSize(int width, int height);
 // The screen's resolution in pixels an inch (GetDeviceCaps LOGPIXELSX/LOGPIXELSY); 96 until told.
 void SetScreenPixelsPerInch(int pixelsPerInch);
 int ScreenPixelsPerInch();
+// A size of the classic 96-pixel screen at the screen's resolution, rounded to the nearest pixel.
+int ScaledToScreen(int classic);
 
 // Whether fonts of the default quality are drawn smooth (the default) or crisp: black-and-white
 // glyphs hinted for the pixel grid, with the same advances. Fonts asking for a quality of their own

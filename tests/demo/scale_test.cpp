@@ -8,7 +8,10 @@
 #include <map>
 #include <string>
 
+#include "components/kavro_drop_lst/drop_lb_values.h"
+#include "components/kavro_tools/drop_speed_button.h"
 #include "library/forms/screen.h"
+#include "platform/controls/tabcontrol/tab_control.h"
 #include "tests/demo/demo_fixture.h"
 
 namespace demo_test {
@@ -72,6 +75,94 @@ class DemoScale : public DemoTest {
     }
     return geometry;
   }
+  // The screen's pixels of a rectangle in a control's client coordinates.
+  backend::Image Grab(TControl* control, const TRect& r) {
+    const TPoint corner = control->ClientToScreen(TPoint{r.Left, r.Top});
+    const backend::Image screen = CaptureScreen();
+    backend::Image part(r.Width(), r.Height());
+    for (int y = 0; y < r.Height(); ++y) {
+      for (int x = 0; x < r.Width(); ++x) part.Set(x, y, screen.At(corner.X + x, corner.Y + y));
+    }
+    return part;
+  }
+  static std::map<std::uint32_t, int> Colours(const backend::Image& image) {
+    std::map<std::uint32_t, int> counts;
+    for (std::uint32_t pixel : image.pixels) ++counts[pixel];
+    return counts;
+  }
+  static int Count(const backend::Image& image, std::uint32_t colour) { return Colours(image)[colour]; }
+  // The width of the pixels of one colour.
+  static int InkWidth(const backend::Image& image, std::uint32_t colour) {
+    int left = image.width;
+    int right = -1;
+    for (int y = 0; y < image.height; ++y) {
+      for (int x = 0; x < image.width; ++x) {
+        if (image.At(x, y) == colour) left = std::min(left, x), right = std::max(right, x);
+      }
+    }
+    return right - left + 1;
+  }
+  // The box of a check box or radio button, centred on the left.
+  static TRect CheckBox(TControl* button) {
+    const int size = GetSystemMetrics(SM_CXMENUCHECK);
+    const int top = (button->ClientHeight() - size) / 2;
+    return TRect(0, top, size, top + size);
+  }
+  // The square a drop button draws its glyph frame in.
+  static TRect GlyphSquare(TKavroCustomDropEdit* edit) {
+    TDropSpeedButton* b = edit->DropButton();
+    const int inset = edit->Scaled(4);
+    const int t = b->Height() / 2 - b->ClientWidth() / 2;
+    return TRect(b->Left() + inset, b->Top() + t + inset, b->Left() + b->ClientWidth() - inset,
+                 b->Top() + t + b->ClientWidth() - inset);
+  }
+
+  // What is drawn at the screen's scale: the caption, the buttons' boxes and the drop buttons.
+  struct Looks {
+    int caption = 0;                               // the caption bar's height
+    int cross = 0;                                 // black pixels on the caption: the close box's cross
+    std::map<std::string, int> buttonWidths;       // of the drop buttons
+    std::map<std::string, backend::Image> boxes;   // of radio buttons, whole
+    int checkMark = 0;                             // black pixels inside the check box's edges
+    std::map<std::string, backend::Image> glyphs;  // the drop buttons' glyph squares
+    std::map<std::string, int> arrows;             // the width of the combo arrows
+    TSize tab;                                     // the first tab
+  };
+  Looks LooksNow() {
+    Looks looks;
+    RECT window{};
+    GetWindowRect(main->Handle(), &window);
+    const TPoint client = main->ClientToScreen(TPoint{0, 0});
+    looks.caption = client.Y - window.top - 3;
+    const backend::Image screen = CaptureScreen();
+    for (int y = window.top + 3; y < client.Y; ++y) {
+      for (int x = window.left; x < window.right; ++x) looks.cross += screen.At(x, y) == 0;
+    }
+    for (TKavroCustomDropEdit* edit : {static_cast<TKavroCustomDropEdit*>(main->KavroDropList1),
+                                       static_cast<TKavroCustomDropEdit*>(main->KavroDropList2),
+                                       static_cast<TKavroCustomDropEdit*>(main->KavroDropList3),
+                                       static_cast<TKavroCustomDropEdit*>(main->KavroDropEdit1)}) {
+      TDropSpeedButton* b = edit->DropButton();
+      looks.buttonWidths[edit->Name()] = b->Width();
+      if (edit->DropButton()->Glyph()->Empty()) {
+        // Inside the face's 2-pixel edges, whose dark lines are not the arrow.
+        const TRect r = b->BoundsRect();
+        looks.arrows[edit->Name()] = InkWidth(Grab(edit, TRect(r.Left + 2, r.Top + 2, r.Right - 2, r.Bottom - 2)), 0);
+      } else {
+        looks.glyphs[edit->Name()] = Grab(edit, GlyphSquare(edit));
+      }
+    }
+    looks.boxes["checked radio"] = Grab(main->rgBorderStyle->Buttons(2), CheckBox(main->rgBorderStyle->Buttons(2)));
+    looks.boxes["radio"] = Grab(main->rgBorderStyle->Buttons(0), CheckBox(main->rgBorderStyle->Buttons(0)));
+    const TRect box = CheckBox(main->cbStayDown);
+    const TRect inside(box.Left + 2, box.Top + 2, box.Right - 2, box.Bottom - 2);
+    looks.checkMark = Count(Grab(main->cbStayDown, inside), 0);
+    RECT tab{};
+    SendMessage(main->PageControl1->Handle(), TCM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&tab));
+    looks.tab = TSize(tab.right - tab.left, tab.bottom - tab.top);
+    return looks;
+  }
+
   static std::map<std::string, std::array<int, 3>> Doubled(std::map<std::string, std::array<int, 3>> geometry) {
     for (auto& [name, values] : geometry) {
       for (int& value : values) value *= 2;
@@ -106,6 +197,61 @@ TEST_F(DemoScale, TwiceTheResolutionShowsTheControlsAtTwiceTheSize) {
     EXPECT_NEAR(two.ink.Top, 2 * one.ink.Top, 4);
     EXPECT_NEAR(two.ink.Bottom, 2 * one.ink.Bottom, 4);
   }
+}
+
+TEST_F(DemoScale, TwiceTheResolutionDrawsTheCaptionButtonsAndGlyphsAtTwiceTheSize) {
+  const Looks one = LooksNow();
+  ASSERT_EQ(main->cbStayDown->Checked(), true);
+  ASSERT_EQ(main->rgBorderStyle->ItemIndex(), 2);
+  RestartAt(200);
+  const Looks two = LooksNow();
+  EXPECT_EQ(GetSystemMetrics(SM_CYCAPTION), 36);
+  EXPECT_EQ(two.caption, 2 * one.caption);
+  EXPECT_EQ(two.caption, GetSystemMetrics(SM_CYCAPTION)) << "the headless frame and the metric agree";
+  // Pictures grown pixel for pixel have four times the pixels of each colour; lines of the edges
+  // stay one pixel, so only what lies inside them is counted.
+  ASSERT_GT(one.cross, 0);
+  EXPECT_EQ(two.cross, 4 * one.cross);
+  ASSERT_GT(one.checkMark, 0);
+  EXPECT_EQ(two.checkMark, 4 * one.checkMark);
+  for (const auto& [name, box] : one.boxes) {
+    SCOPED_TRACE(name);
+    std::map<std::uint32_t, int> four = Colours(box);
+    for (auto& [colour, count] : four) count *= 4;
+    EXPECT_EQ(Colours(two.boxes.at(name)), four);
+  }
+  for (const auto& [name, width] : one.buttonWidths) EXPECT_EQ(two.buttonWidths.at(name), 2 * width) << name;
+  // The glyphs drawn 1:1 at the classic scale are drawn doubled, nearest neighbour.
+  for (const auto& [name, glyph] : one.glyphs) {
+    SCOPED_TRACE(name);
+    const backend::Image& doubled = two.glyphs.at(name);
+    ASSERT_EQ(doubled.width, 2 * glyph.width);
+    ASSERT_EQ(doubled.height, 2 * glyph.height);
+    int wrong = 0;
+    for (int y = 0; y < doubled.height; ++y) {
+      for (int x = 0; x < doubled.width; ++x) wrong += doubled.At(x, y) != glyph.At(x / 2, y / 2);
+    }
+    EXPECT_EQ(wrong, 0);
+  }
+  // Arrows are triangles of odd widths: doubled within a pixel. (The combo box's is not among them:
+  // its height follows its font and keeps its classic edges, and its arrow fits that height.)
+  for (const auto& [name, width] : one.arrows) {
+    ASSERT_GT(width, 0) << name;
+    EXPECT_NEAR(two.arrows.at(name), 2 * width, 1) << name;
+  }
+  // The tabs follow their captions' text, which is not the classic text doubled exactly.
+  EXPECT_NEAR(two.tab.cx, 2 * one.tab.cx, 4);
+  EXPECT_NEAR(two.tab.cy, 2 * one.tab.cy, 2);
+}
+
+TEST_F(DemoScale, TwiceTheResolutionScalesTheListsPlacementAsItLoads) {
+  auto settings = [this]() {
+    TDropLBValues* list = main->KavroDropList2->List();
+    return std::array<int, 4>{list->Left(), list->Top(), list->Width(), list->ItemHeight()};
+  };
+  EXPECT_EQ(settings(), (std::array<int, 4>{30, -8, 85, 30}));
+  RestartAt(200);
+  EXPECT_EQ(settings(), (std::array<int, 4>{60, -16, 170, 60}));
 }
 
 }  // namespace

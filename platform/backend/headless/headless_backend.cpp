@@ -13,7 +13,8 @@ namespace {
 
 constexpr std::uint32_t kUnpaintedColor = 0xFFFFFF;
 constexpr int kMaxScreenSide = 16384;
-// The room around a captioned surface's client: a 3-pixel border and a caption bar.
+// The room around a captioned surface's client: a 3-pixel border and a caption bar (at the classic
+// scale).
 constexpr int kFrameBorder = 3;
 constexpr int kCaptionHeight = 18;
 
@@ -145,7 +146,9 @@ void HeadlessBackend::SetSurfaceOwner(SurfaceId id, SurfaceId owner) {
 
 Insets HeadlessBackend::FrameInsets(unsigned flags) const {
   if (!(flags & kSurfaceCaption)) return {};
-  return {kFrameBorder, kFrameBorder + kCaptionHeight, kFrameBorder, kFrameBorder};
+  // The caption grows with the scale, rounded as the system metrics round it; the border is lines.
+  const int caption = (kCaptionHeight * PixelsPerInch() + 48) / 96;
+  return {kFrameBorder, kFrameBorder + caption, kFrameBorder, kFrameBorder};
 }
 
 void HeadlessBackend::Present(SurfaceId id, const std::uint32_t* pixels, int w, int h, int stride, const Rect& dirty) {

@@ -6,12 +6,14 @@
 #include "platform/controls/button/button_state.h"
 #include "platform/core/win_api.h"
 #include "platform/gdi/gdi_api.h"
+#include "platform/gdi/gdi_extensions.h"
 #include "platform/gdi/sys_colors.h"
 
 namespace button {
 namespace {
 
-constexpr int kCheckSize = 13;     // the box of a check box or radio button
+// Sizes at the classic scale; those of the check box and its caption grow with the screen's, the
+// edges stay lines.
 constexpr int kCheckTextGap = 4;   // between the box and the caption
 constexpr int kPushEdge = 2;       // the raised edge of a push face
 constexpr int kPushTextInset = 2;  // between that edge and the caption
@@ -142,21 +144,24 @@ void PaintCheckOrRadio(HWND hwnd, HDC dc, const Look& look, const ButtonState& s
   FillRect(dc, &look.client, background);
   SetBkMode(dc, TRANSPARENT);
 
+  // The box of a check box or radio button.
+  const int checkSize = GetSystemMetrics(SM_CXMENUCHECK);
+  const int gap = gdi::ScaledToScreen(kCheckTextGap);
   bool boxOnRight = (look.style & BS_LEFTTEXT) != 0;
   RECT box = look.client;
-  if (boxOnRight) box.left = box.right - kCheckSize;
-  box.right = box.left + kCheckSize;
+  if (boxOnRight) box.left = box.right - checkSize;
+  box.right = box.left + checkSize;
   switch (look.style & BS_VCENTER) {
     case BS_TOP:
       break;
     case BS_BOTTOM:
-      box.top = look.client.bottom - kCheckSize;
+      box.top = look.client.bottom - checkSize;
       break;
     default:
-      box.top = look.client.top + (look.client.bottom - look.client.top - kCheckSize) / 2;
+      box.top = look.client.top + (look.client.bottom - look.client.top - checkSize) / 2;
       break;
   }
-  box.bottom = box.top + kCheckSize;
+  box.bottom = box.top + checkSize;
 
   UINT state = IsRadioKind(look.kind) ? DFCS_BUTTONRADIO : DFCS_BUTTONCHECK;
   if (s.check == BST_CHECKED) state |= DFCS_CHECKED;
@@ -168,9 +173,9 @@ void PaintCheckOrRadio(HWND hwnd, HDC dc, const Look& look, const ButtonState& s
 
   RECT area = look.client;
   if (boxOnRight) {
-    area.right -= kCheckSize + kCheckTextGap;
+    area.right -= checkSize + gap;
   } else {
-    area.left += kCheckSize + kCheckTextGap;
+    area.left += checkSize + gap;
   }
   UINT horizontal = HorizontalFormat(look.style, DT_LEFT);
   RECT caption = PlaceCaption(dc, look, area, horizontal);
@@ -200,14 +205,14 @@ void PaintGroupBox(HWND hwnd, HDC dc, const Look& look) {
   if (look.text.empty()) return;
 
   RECT area = look.client;
-  InflateRect(&area, -kGroupCaptionIndent, 0);
+  InflateRect(&area, -gdi::ScaledToScreen(kGroupCaptionIndent), 0);
   area.bottom = area.top + tm.tmHeight;
   UINT horizontal = HorizontalFormat(look.style, DT_LEFT);
   Look singleLine = look;
   singleLine.style = (look.style & ~(BS_MULTILINE | BS_VCENTER)) | BS_TOP;
   RECT caption = PlaceCaption(dc, singleLine, area, horizontal);
   RECT clear = caption;
-  InflateRect(&clear, kGroupCaptionPad, 0);
+  InflateRect(&clear, gdi::ScaledToScreen(kGroupCaptionPad), 0);
   FillRect(dc, &clear, background);
   SetBkMode(dc, TRANSPARENT);
   DrawCaption(dc, singleLine, caption, horizontal);

@@ -3,24 +3,29 @@
 #include "platform/controls/tabcontrol/tab_state.h"
 #include "platform/core/win_api.h"
 #include "platform/gdi/gdi_api.h"
+#include "platform/gdi/gdi_extensions.h"
 
 namespace tabcontrol {
 namespace {
 
 constexpr int kFirstTabLeft = kSelectedGrowth;  // room for the selected first tab to grow left
-constexpr int kTabHeightOverText = 7;
-constexpr int kPageInset = 4;  // the 2-px border and a 2-px margin around the display rectangle
+constexpr int kTabHeightOverText = 7;           // at the classic scale
+constexpr int kPageInset = 4;                   // the 2-px border and a 2-px margin around the display rectangle
 
 // Selects the control's font into `dc` and returns the height of a tab in it.
 HGDIOBJ SelectTabFont(HDC dc, HFONT font, int& tabHeight) {
   HGDIOBJ oldFont = SelectObject(dc, font != nullptr ? font : static_cast<HFONT>(GetStockObject(SYSTEM_FONT)));
   TEXTMETRIC tm;
   GetTextMetrics(dc, &tm);
-  tabHeight = tm.tmHeight + kTabHeightOverText;
+  tabHeight = tm.tmHeight + gdi::ScaledToScreen(kTabHeightOverText);
   return oldFont;
 }
 
 }  // namespace
+
+int CaptionPadding() {
+  return gdi::ScaledToScreen(6);
+}
 
 void InvalidateLayout(HWND hwnd, TabState& s) {
   s.layoutValid = false;
@@ -37,7 +42,7 @@ void EnsureLayout(HWND hwnd, TabState& s) {
     RECT measured{0, 0, 0, 0};
     DrawText(dc, item.text.c_str(), -1, &measured, DT_CALCRECT | DT_SINGLELINE);
     item.left = x;
-    item.width = std::max(0, static_cast<int>(measured.right - measured.left)) + 2 * kCaptionPadding;
+    item.width = std::max(0, static_cast<int>(measured.right - measured.left)) + 2 * CaptionPadding();
     x += item.width;
   }
   SelectObject(dc, oldFont);

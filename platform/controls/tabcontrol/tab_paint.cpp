@@ -36,7 +36,7 @@ void DrawTabFrame(HDC dc, const RECT& r) {
 // The caption is centred on the part of the tab above the page.
 RECT CaptionRect(const TabState& s, RECT tab) {
   tab.bottom = RowBottom(s);
-  InflateRect(&tab, -kCaptionPadding, 0);
+  InflateRect(&tab, -CaptionPadding(), 0);
   return tab;
 }
 

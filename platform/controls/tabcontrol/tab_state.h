@@ -35,7 +35,8 @@ void InvalidateLayout(HWND hwnd, TabState& s);
 // Unselected tabs stand on the page's top border from kRowTop down; the selected one is raised.
 inline constexpr int kRowTop = 2;
 inline constexpr int kSelectedGrowth = 2;
-inline constexpr int kCaptionPadding = 6;  // each side of a caption
+// Each side of a caption: 6 pixels at the classic scale, growing with the screen's.
+int CaptionPadding();
 int RowBottom(const TabState& s);
 RECT ItemRect(const TabState& s, int index);      // as an unselected tab, what TCM_GETITEMRECT gives
 RECT SelectedRect(const TabState& s, int index);  // grown over its neighbours and joined to the page

@@ -14,8 +14,15 @@
 namespace platform::core {
 namespace {
 
+// The close box and its cross at the classic scale; both grow with the screen's.
 constexpr int kCloseBoxWidth = 16;
 constexpr int kCloseBoxHeight = 14;
+constexpr int kCrossWidth = 8;
+constexpr int kCrossHeight = 7;
+constexpr int kCrossLeft = 4;
+constexpr int kCrossTop = 3;
+// Between the close box and the caption's right end, and before the title.
+constexpr int kCaptionGap = 2;
 
 constexpr int kLookColors[] = {COLOR_ACTIVECAPTION,  COLOR_INACTIVECAPTION, COLOR_CAPTIONTEXT,  COLOR_ACTIVEBORDER,
                                COLOR_INACTIVEBORDER, COLOR_BTNFACE,         COLOR_BTNHIGHLIGHT, COLOR_BTNSHADOW,
@@ -49,21 +56,33 @@ RECT Shrunk(const RECT& r, int by) {
   return RECT{r.left + by, r.top + by, r.right - by, r.bottom - by};
 }
 
-void DrawCloseBox(HDC dc, int x, int y) {
-  const RECT box{x, y, x + kCloseBoxWidth, y + kCloseBoxHeight};
-  Fill(dc, x, y, kCloseBoxWidth, kCloseBoxHeight, GetSysColor(COLOR_BTNFACE));
+// The cross's strokes are two pixels wide at the classic scale.
+bool CrossInk(int x, int y) {
+  return x == y || x == y + 1 || x == 6 - y || x == 7 - y;
+}
+
+void DrawCloseBox(HDC dc, int x, int y, int w, int h) {
+  const RECT box{x, y, x + w, y + h};
+  Fill(dc, x, y, w, h, GetSysColor(COLOR_BTNFACE));
   Ring(dc, box, GetSysColor(COLOR_BTNHIGHLIGHT), OutlineColor());
   Ring(dc, Shrunk(box, 1), GetSysColor(COLOR_BTNFACE), GetSysColor(COLOR_BTNSHADOW));
-  // An 8 x 7 cross with strokes two pixels wide.
+  // The classic cross, each of its pixels grown to the screen's scale (nearest neighbour).
   const COLORREF glyph = GetSysColor(COLOR_BTNTEXT);
-  for (int i = 0; i < 7; ++i) {
-    for (int dx : {i, i + 1, 6 - i, 7 - i}) SetPixel(dc, x + 4 + dx, y + 3 + i, glyph);
+  const int left = x + gdi::ScaledToScreen(kCrossLeft);
+  const int top = y + gdi::ScaledToScreen(kCrossTop);
+  const int cw = gdi::ScaledToScreen(kCrossWidth);
+  const int ch = gdi::ScaledToScreen(kCrossHeight);
+  for (int dy = 0; dy < ch; ++dy) {
+    for (int dx = 0; dx < cw; ++dx) {
+      if (CrossInk(dx * kCrossWidth / cw, dy * kCrossHeight / ch)) SetPixel(dc, left + dx, top + dy, glyph);
+    }
   }
 }
 
 void DrawTitle(HDC dc, const std::string& title, const RECT& area) {
   if (title.empty() || area.right <= area.left) return;
-  HFONT font = CreateFont(-11, 0, 0, 0, FW_BOLD, 0, 0, 0, DEFAULT_CHARSET, 0, 0, DEFAULT_QUALITY, 0, "MS Sans Serif");
+  HFONT font = CreateFont(-gdi::ScaledToScreen(11), 0, 0, 0, FW_BOLD, 0, 0, 0, DEFAULT_CHARSET, 0, 0, DEFAULT_QUALITY,
+                          0, "MS Sans Serif");
   HGDIOBJ old = SelectObject(dc, font);
   TEXTMETRIC tm;
   GetTextMetrics(dc, &tm);
@@ -90,12 +109,15 @@ void DrawFrame(HDC dc, const RECT& frame, const backend::Insets& in, const std::
   const RECT caption{in.left, in.left, frame.right - in.right, in.top};
   Fill(dc, caption.left, caption.top, Width(caption), Height(caption),
        GetSysColor(active ? COLOR_ACTIVECAPTION : COLOR_INACTIVECAPTION));
-  const int closeX = caption.right - 2 - kCloseBoxWidth;
-  const int closeY = caption.top + (Height(caption) - kCloseBoxHeight) / 2;
-  const bool roomForClose = Width(caption) >= kCloseBoxWidth + 4;
-  if (roomForClose) DrawCloseBox(dc, closeX, closeY);
-  const int titleRight = roomForClose ? closeX - 2 : caption.right;
-  DrawTitle(dc, title, RECT{caption.left + 2, caption.top, std::max(titleRight, caption.left + 2), caption.bottom});
+  const int closeW = gdi::ScaledToScreen(kCloseBoxWidth);
+  const int closeH = gdi::ScaledToScreen(kCloseBoxHeight);
+  const int gap = gdi::ScaledToScreen(kCaptionGap);
+  const int closeX = caption.right - gap - closeW;
+  const int closeY = caption.top + (Height(caption) - closeH) / 2;
+  const bool roomForClose = Width(caption) >= closeW + 2 * gap;
+  if (roomForClose) DrawCloseBox(dc, closeX, closeY, closeW, closeH);
+  const int titleRight = roomForClose ? closeX - gap : caption.right;
+  DrawTitle(dc, title, RECT{caption.left + gap, caption.top, std::max(titleRight, caption.left + gap), caption.bottom});
 }
 
 FrameLook LookOf(const Window* top, const backend::Insets& in) {

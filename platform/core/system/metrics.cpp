@@ -1,16 +1,9 @@
-// GetSystemMetrics: the classic sizes; the screen comes from the backend. The scroll bars grow with
-// the screen's scale, as the fonts and forms on it do; borders and edges stay the classic lines.
+// GetSystemMetrics: the classic sizes; the screen comes from the backend. The scroll bars, the
+// caption and its buttons and the check boxes grow with the screen's scale, as the fonts and forms
+// on it do; borders and edges stay the classic lines.
 #include "platform/core/system/platform_init.h"
 #include "platform/core/win_api.h"
 #include "platform/gdi/gdi_extensions.h"
-
-namespace {
-
-int Scaled(int classic) {
-  return (classic * gdi::ScreenPixelsPerInch() + 48) / 96;
-}
-
-}  // namespace
 
 int GetSystemMetrics(int index) {
   switch (index) {
@@ -28,11 +21,11 @@ int GetSystemMetrics(int index) {
     case SM_CXHSCROLL:
     case SM_CYVTHUMB:
     case SM_CXHTHUMB:
-      return Scaled(16);
+      return gdi::ScaledToScreen(16);
     case SM_CYCAPTION:
     case SM_CXSIZE:
     case SM_CYSIZE:
-      return 18;
+      return gdi::ScaledToScreen(18);
     case SM_CXBORDER:
     case SM_CYBORDER:
       return 1;
@@ -61,7 +54,7 @@ int GetSystemMetrics(int index) {
       return 19;
     case SM_CXMENUCHECK:
     case SM_CYMENUCHECK:
-      return 13;
+      return gdi::ScaledToScreen(13);
     case SM_CXMIN:
       return 112;
     case SM_CYMIN:

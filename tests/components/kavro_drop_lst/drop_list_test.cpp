@@ -290,5 +290,49 @@ TEST_F(DropListItemsTest, ScalingScalesTheItemHeightAndTheListBoxWhileClosed) {
   EXPECT_EQ(box->Font()->Height(), -15);
 }
 
+TEST_F(DropListItemsTest, AtTwiceTheScaleTheListBoxScalesOnlyWhileClosedTheItemHeightAndPlacementAlways) {
+  struct Case {
+    bool dropped;
+    bool ownFont;  // the list's font set, so ParentFont is False
+  };
+  for (const Case c : {Case{false, true}, Case{false, false}, Case{true, true}}) {
+    SCOPED_TRACE(testing::Message() << "dropped " << c.dropped << ", own font " << c.ownFont);
+    TProbeDropList* list = ListOf({"Merlot", "Syrah"});
+    list->SetButtonWidth(15);
+    list->List()->SetItemHeight(16);
+    list->List()->SetLeft(30);
+    list->List()->SetTop(-8);
+    list->List()->SetWidth(85);
+    if (c.ownFont) list->List()->Font()->SetHeight(-10);
+    TDropListLB* box = list->ListBox();
+    if (c.dropped) {
+      ClickButton(list);
+      ASSERT_TRUE(list->IsDropped());
+    } else {
+      box->SetBounds(10, -8, 100, 50);
+    }
+    const TRect bounds = box->BoundsRect();
+    const int fontHeight = box->Font()->Height();
+    ASSERT_EQ(box->ParentFont(), !c.ownFont);
+    list->Scale(2, 1);
+    EXPECT_EQ(box->ItemHeight(), 32);
+    EXPECT_EQ(list->ButtonWidth(), 30) << "the drop edit's own scaling runs first";
+    // The offsets and the width the next drop places the list by.
+    EXPECT_EQ(list->List()->Left(), 60);
+    EXPECT_EQ(list->List()->Top(), -16);
+    EXPECT_EQ(list->List()->Width(), 170);
+    if (c.dropped) {
+      // The open list keeps its place and width; its height follows its rows.
+      EXPECT_EQ(box->BoundsRect(), Bounds(bounds.Left, bounds.Top, bounds.Width(), bounds.Height() + 2 * 16));
+      EXPECT_EQ(box->Font()->Height(), fontHeight);
+      list->CloseForm();
+    } else {
+      EXPECT_EQ(box->BoundsRect(), Bounds(20, -16, 200, 100));
+      EXPECT_EQ(box->Font()->Height(), c.ownFont ? -20 : fontHeight);
+    }
+    delete list;
+  }
+}
+
 }  // namespace
 }  // namespace kavro_drop_lst_test

@@ -24,6 +24,7 @@ class TProbeDropEdit : public TKavroDropEdit {
   bool DestroyOnClose() const { return FDestroyOnClose; }
   bool PreviewTimer() const { return FPreviewTimer; }
   TForm* SubForm() const { return FSubForm; }
+  void Scale(int M, int D) { ChangeScale(M, D); }
 
  protected:
   void KeyDown(WORD& Key, TShiftState Shift) override {

@@ -86,17 +86,22 @@ TEST(DisplayScale, AWrongEnvironmentIsRefusedWithWhatWasGiven) {
 }
 
 TEST(DisplayScale, TheHeadlessScreenGrowsWithTheScale) {
-  const std::tuple<const char*, const char*, Rect, int> table[] = {
-      {nullptr, nullptr, {0, 0, 1024, 768}, 96}, {"1.25", nullptr, {0, 0, 1280, 960}, 120},
-      {"1.5", nullptr, {0, 0, 1536, 1152}, 144}, {"2", nullptr, {0, 0, 2048, 1536}, 192},
-      {"2", "800x600", {0, 0, 800, 600}, 192},  // a size given is the size
+  // The caption bar grows with the scale (18 pixels at 1, rounded); the 3-pixel border does not.
+  const std::tuple<const char*, const char*, Rect, int, int> table[] = {
+      {nullptr, nullptr, {0, 0, 1024, 768}, 96, 18}, {"1.25", nullptr, {0, 0, 1280, 960}, 120, 23},
+      {"1.5", nullptr, {0, 0, 1536, 1152}, 144, 27}, {"2", nullptr, {0, 0, 2048, 1536}, 192, 36},
+      {"2", "800x600", {0, 0, 800, 600}, 192, 36},  // a size given is the size
   };
-  for (const auto& [scale, size, bounds, pixelsPerInch] : table) {
+  for (const auto& [scale, size, bounds, pixelsPerInch, caption] : table) {
     const ScaleEnvironment env(scale, size);
     SCOPED_TRACE(std::string(scale ? scale : "unset") + " " + (size ? size : ""));
     const HeadlessBackend headless;
     EXPECT_EQ(headless.ScreenBounds(), bounds);
     EXPECT_EQ(headless.PixelsPerInch(), pixelsPerInch);
+    const Insets in = headless.FrameInsets(kSurfaceCaption);
+    EXPECT_EQ(in.top, 3 + caption);
+    EXPECT_EQ(in.left, 3);
+    EXPECT_EQ(in.bottom, 3);
   }
 }
 

@@ -131,4 +131,13 @@ TEST_F(ScaledScreen, ReportsItsResolutionAndScaledScrollBars) {
   EXPECT_EQ(client.right, 100 - 24);
 }
 
+TEST_F(ScaledScreen, TheCaptionAndTheCheckBoxesGrowAndTheHeadlessFrameAgrees) {
+  for (const auto& [index, size] :
+       {std::pair{SM_CYCAPTION, 27}, std::pair{SM_CXSIZE, 27}, std::pair{SM_CYSIZE, 27}, std::pair{SM_CXMENUCHECK, 20},
+        std::pair{SM_CYMENUCHECK, 20}, std::pair{SM_CXEDGE, 2}}) {
+    EXPECT_EQ(GetSystemMetrics(index), size) << "metric " << index;
+  }
+  EXPECT_EQ(Headless().FrameInsets(backend::kSurfaceCaption).top, 3 + GetSystemMetrics(SM_CYCAPTION));
+}
+
 }  // namespace

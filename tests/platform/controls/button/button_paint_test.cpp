@@ -1,4 +1,6 @@
 // What buttons look like on the screen: faces for each state, check marks, captions, colours.
+#include <algorithm>
+
 #include "platform/gdi/sys_colors.h"
 #include "tests/platform/controls/button/button_fixture.h"
 
@@ -167,6 +169,61 @@ TEST_F(ButtonTest, OwnerDrawnButtonIsDrawnByTheParent) {
   onDrawItem_ = nullptr;
   DestroyWindow(button);
   DeleteObject(blue);
+}
+
+// The bounds of the pixels of one colour inside `area`, empty when there are none.
+RECT InkBounds(const backend::Image& image, const RECT& area, std::uint32_t rgb) {
+  RECT ink{area.right, area.bottom, area.left, area.top};
+  for (int y = area.top; y < area.bottom; ++y) {
+    for (int x = area.left; x < area.right; ++x) {
+      if (image.At(x, y) != rgb) continue;
+      ink = RECT{std::min<LONG>(ink.left, x), std::min<LONG>(ink.top, y), std::max<LONG>(ink.right, x + 1),
+                 std::max<LONG>(ink.bottom, y + 1)};
+    }
+  }
+  return ink;
+}
+
+class ScaledButtonTest : public ButtonTest {
+ protected:
+  ScaledButtonTest() { options_ = {1536, 1152, true, 150}; }
+};
+
+// At one and a half times the classic scale the boxes are 20 pixels (13 grown), the check mark 11
+// (7 grown), the radio 18 (12 grown) with a dot of 6, and the caption keeps a gap of 6.
+TEST_F(ScaledButtonTest, CheckBoxesAndRadioButtonsGrowWithTheScreen) {
+  ASSERT_EQ(GetSystemMetrics(SM_CXMENUCHECK), 20);
+  HWND check = MakeButton(BS_AUTOCHECKBOX, "Check", 1, RECT{10, 10, 130, 40});
+  HWND radio = MakeButton(BS_AUTORADIOBUTTON, "Radio", 2, RECT{10, 50, 130, 80});
+  const backend::Image empty = Grab(radio);
+  SendMessage(check, BM_SETCHECK, BST_CHECKED, 0);
+  SendMessage(radio, BM_SETCHECK, BST_CHECKED, 0);
+  const int top = (30 - 20) / 2;
+  const backend::Image box = Grab(check);
+  const RECT mark = InkBounds(box, RECT{2, top + 2, 18, top + 18}, Sys(COLOR_BTNTEXT));
+  EXPECT_EQ(mark.right - mark.left, 11);
+  EXPECT_EQ(mark.bottom - mark.top, 11);
+  const RECT caption = InkBounds(box, RECT{20, 0, box.width, box.height}, Sys(COLOR_BTNTEXT));
+  EXPECT_GE(caption.left, 26) << "the gap after the box grows too";
+  const backend::Image circle = Grab(radio);
+  const RECT area{0, top, 20, top + 20};
+  RECT ring{};
+  const RECT shadow = InkBounds(circle, area, Sys(COLOR_BTNSHADOW));
+  const RECT light = InkBounds(circle, area, Sys(COLOR_BTNHIGHLIGHT));
+  UnionRect(&ring, &shadow, &light);
+  EXPECT_EQ(ring.right - ring.left, 18);
+  EXPECT_EQ(ring.bottom - ring.top, 18);
+  // The dot: what checking changed.
+  RECT dot{area.right, area.bottom, area.left, area.top};
+  for (int y = area.top; y < area.bottom; ++y) {
+    for (int x = area.left; x < area.right; ++x) {
+      if (circle.At(x, y) == empty.At(x, y)) continue;
+      dot = RECT{std::min<LONG>(dot.left, x), std::min<LONG>(dot.top, y), std::max<LONG>(dot.right, x + 1),
+                 std::max<LONG>(dot.bottom, y + 1)};
+    }
+  }
+  EXPECT_EQ(dot.right - dot.left, 6);
+  EXPECT_EQ(dot.bottom - dot.top, 6);
 }
 
 }  // namespace
