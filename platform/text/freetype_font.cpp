@@ -12,6 +12,10 @@ constexpr int kMaxPixels = 2048;
 int PixelsOf(FT_Pos value26_6) {
   return static_cast<int>(value26_6 >> 6);
 }
+bool IsCrispBold(const FontRequest& request) {
+  return request.monoHinting && !request.antialias && request.weight >= 600;
+}
+
 int RoundedPixelsOf(FT_Pos value26_6) {
   return static_cast<int>((value26_6 + 32) >> 6);
 }
@@ -46,6 +50,7 @@ int EmPixelsFor(SizedFace& face, int height) {
 FreeTypeFont::FreeTypeFont(const FontRequest& request, std::unique_ptr<SizedFace> face)
     : request_(request), face_(std::move(face)) {
   face_->SetPixelSize(EmPixelsFor(*face_, request_.height));
+  face_->SetCrispBold(IsCrispBold(request_));
   metrics_ = ComputeMetrics();
 }
 
@@ -108,6 +113,7 @@ SizedFace* FreeTypeFont::FallbackFaceFor(char32_t cp) {
   // fontconfig's charset and the face's cmap can disagree.
   if (!face || !face->HasCodePoint(cp)) return nullptr;
   face->SetPixelSize(face_->EmPixels());
+  face->SetCrispBold(IsCrispBold(request_));
   fallbackFaces_.push_back(std::move(face));
   return fallbackFaces_.back().get();
 }

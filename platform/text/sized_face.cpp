@@ -2,6 +2,7 @@
 
 #include FT_SYNTHESIS_H
 
+#include <algorithm>
 #include <utility>
 
 namespace text {
@@ -38,6 +39,22 @@ void CopyMonoBitmap(const FT_Bitmap& bitmap, Glyph& glyph) {
   }
 }
 
+// The longest run of ink across the middle row: the stem of an "l" or "I".
+int StemWidth(const Glyph& glyph) {
+  if (glyph.height == 0) return 0;
+  const std::uint8_t* row = glyph.coverage.data() + (glyph.height / 2) * glyph.pitch;
+  int longest = 0;
+  int run = 0;
+  for (int column = 0; column < glyph.width; ++column) {
+    run = row[column] != 0 ? run + 1 : 0;
+    longest = std::max(longest, run);
+  }
+  return longest;
+}
+
+constexpr FT_Int32 kCrispLoadFlags = FT_LOAD_DEFAULT | FT_LOAD_TARGET_MONO;
+constexpr FT_Int32 kAutoHintedCrispLoadFlags = kCrispLoadFlags | FT_LOAD_FORCE_AUTOHINT;
+
 }  // namespace
 
 std::unique_ptr<SizedFace> SizedFace::Open(const FaceLocation& location) {
@@ -52,7 +69,7 @@ std::unique_ptr<SizedFace> SizedFace::Open(const FaceLocation& location) {
 }
 
 SizedFace::SizedFace(std::shared_ptr<FreeTypeLibrary> library, FT_Face face, FaceLocation location)
-    : library_(std::move(library)), face_(face), location_(std::move(location)) {}
+    : library_(std::move(library)), face_(face), location_(std::move(location)), crispLoadFlags_(kCrispLoadFlags) {}
 
 SizedFace::~SizedFace() {
   FT_Done_Face(face_);
@@ -62,6 +79,7 @@ void SizedFace::SetPixelSize(int emPixels) {
   if (emPixels == emPixels_) return;
   FT_Set_Pixel_Sizes(face_, 0, static_cast<FT_UInt>(emPixels));
   emPixels_ = emPixels;
+  if (crispBold_) ChooseCrispHinting();
 }
 
 int SizedFace::CellHeight() const {
@@ -69,23 +87,18 @@ int SizedFace::CellHeight() const {
   return PixelsOf(metrics.ascender) + PixelsOf(-metrics.descender);
 }
 
-Glyph SizedFace::Render(char32_t cp, bool antialias, bool monoHinting) {
-  Glyph glyph;
-  // Missing code points get index 0, the face's .notdef box.
-  const FT_UInt index = FT_Get_Char_Index(face_, cp);
-  if (FT_Load_Glyph(face_, index, FT_LOAD_DEFAULT | FT_LOAD_TARGET_NORMAL) != 0) return glyph;
-  FT_GlyphSlot slot = face_->glyph;
-  if (location_.synthesizeItalic) FT_GlyphSlot_Oblique(slot);
-  if (location_.synthesizeBold) FT_GlyphSlot_Embolden(slot);
-  glyph.advance = PixelsOf(slot->advance.x + 32);
-  const bool crisp = monoHinting && !antialias;
-  if (crisp) {
-    if (FT_Load_Glyph(face_, index, FT_LOAD_DEFAULT | FT_LOAD_TARGET_MONO) != 0) return glyph;
-    if (location_.synthesizeItalic) FT_GlyphSlot_Oblique(slot);
-    if (location_.synthesizeBold) FT_GlyphSlot_Embolden(slot);
-  }
-  if (FT_Render_Glyph(slot, antialias ? FT_RENDER_MODE_NORMAL : FT_RENDER_MODE_MONO) != 0) return glyph;
+bool SizedFace::LoadGlyph(FT_UInt index, FT_Int32 flags) {
+  if (FT_Load_Glyph(face_, index, flags) != 0) return false;
+  if (location_.synthesizeItalic) FT_GlyphSlot_Oblique(face_->glyph);
+  if (location_.synthesizeBold) FT_GlyphSlot_Embolden(face_->glyph);
+  return true;
+}
 
+// The loaded glyph's bitmap; no advance.
+Glyph SizedFace::RenderLoaded(FT_Render_Mode mode) {
+  Glyph glyph;
+  FT_GlyphSlot slot = face_->glyph;
+  if (FT_Render_Glyph(slot, mode) != 0) return glyph;
   const FT_Bitmap& bitmap = slot->bitmap;
   glyph.width = static_cast<int>(bitmap.width);
   glyph.height = static_cast<int>(bitmap.rows);
@@ -99,6 +112,44 @@ Glyph SizedFace::Render(char32_t cp, bool antialias, bool monoHinting) {
   } else if (bitmap.pixel_mode == FT_PIXEL_MODE_GRAY) {
     CopyGrayBitmap(bitmap, glyph);
   }
+  return glyph;
+}
+
+Glyph SizedFace::RenderCrisp(char32_t cp, FT_Int32 flags) {
+  if (!LoadGlyph(FT_Get_Char_Index(face_, cp), flags)) return Glyph{};
+  return RenderLoaded(FT_RENDER_MODE_MONO);
+}
+
+void SizedFace::ChooseCrispHinting() {
+  crispLoadFlags_ = kCrispLoadFlags;
+  if (!crispBold_) return;
+  const char32_t stemLetter = HasCodePoint(U'l') ? U'l' : U'I';
+  if (!HasCodePoint(stemLetter) || StemWidth(RenderCrisp(stemLetter, kCrispLoadFlags)) > 1) return;
+  if (StemWidth(RenderCrisp(stemLetter, kAutoHintedCrispLoadFlags)) <= 1) return;
+  for (char32_t letter : {U'x', U'H'}) {
+    const Glyph own = RenderCrisp(letter, kCrispLoadFlags);
+    const Glyph autoHinted = RenderCrisp(letter, kAutoHintedCrispLoadFlags);
+    if (own.top != autoHinted.top || own.height != autoHinted.height) return;
+  }
+  crispLoadFlags_ = kAutoHintedCrispLoadFlags;
+}
+
+void SizedFace::SetCrispBold(bool bold) {
+  crispBold_ = bold;
+  ChooseCrispHinting();
+}
+
+Glyph SizedFace::Render(char32_t cp, bool antialias, bool monoHinting) {
+  // Missing code points get index 0, the face's .notdef box.
+  const FT_UInt index = FT_Get_Char_Index(face_, cp);
+  if (!LoadGlyph(index, FT_LOAD_DEFAULT | FT_LOAD_TARGET_NORMAL)) return Glyph{};
+  const int advance = PixelsOf(face_->glyph->advance.x + 32);
+  const bool crisp = monoHinting && !antialias;
+  Glyph glyph;
+  if (!crisp || LoadGlyph(index, crispLoadFlags_)) {
+    glyph = RenderLoaded(antialias ? FT_RENDER_MODE_NORMAL : FT_RENDER_MODE_MONO);
+  }
+  glyph.advance = advance;
   return glyph;
 }
 

@@ -24,6 +24,10 @@ class SizedFace {
   FT_Face Face() const { return face_; }
 
   void SetPixelSize(int emPixels);
+  // Crisp glyphs for a bold request. Where the face's own hints leave one-pixel stems at this
+  // size, bold would look regular; FreeType's auto-hinter is used instead when it draws heavier
+  // stems and keeps the face's x-height and cap height, so bold still lines up with regular text.
+  void SetCrispBold(bool bold);
   int EmPixels() const { return emPixels_; }
   // Ascent + descent at the current size.
   int CellHeight() const;
@@ -35,11 +39,17 @@ class SizedFace {
 
  private:
   SizedFace(std::shared_ptr<FreeTypeLibrary> library, FT_Face face, FaceLocation location);
+  bool LoadGlyph(FT_UInt index, FT_Int32 flags);
+  Glyph RenderLoaded(FT_Render_Mode mode);
+  Glyph RenderCrisp(char32_t cp, FT_Int32 flags);
+  void ChooseCrispHinting();
 
   std::shared_ptr<FreeTypeLibrary> library_;
   FT_Face face_;
   FaceLocation location_;
   int emPixels_ = 0;
+  bool crispBold_ = false;
+  FT_Int32 crispLoadFlags_;
 };
 
 }  // namespace text

@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <set>
+#include <string>
 
 #include "platform/gdi/gdi_api.h"
 #include "tests/support/headless_test.h"
@@ -22,6 +23,8 @@ class FontSmoothing : public HeadlessTest {
   MessageRecorder rec;
   HWND top = nullptr;
   BYTE quality = DEFAULT_QUALITY;
+  LONG weight = FW_NORMAL;
+  const char* text = kText;
   SIZE extent{};
 
   void SetUp() override {
@@ -37,13 +40,14 @@ class FontSmoothing : public HeadlessTest {
       LOGFONT lf;
       lf.lfHeight = -11;
       lf.lfQuality = quality;
+      lf.lfWeight = weight;
       std::strcpy(lf.lfFaceName, "MS Sans Serif");
       HFONT font = CreateFontIndirect(&lf);
       HGDIOBJ old = SelectObject(dc, font);
       SetBkMode(dc, TRANSPARENT);
       SetTextColor(dc, RGB(0, 0, 0));
-      TextOut(dc, 4, 4, kText, -1);
-      GetTextExtentPoint32(dc, kText, -1, &extent);
+      TextOut(dc, 4, 4, text, -1);
+      GetTextExtentPoint32(dc, text, -1, &extent);
       SelectObject(dc, old);
       DeleteObject(font);
       EndPaint(h, &ps);
@@ -67,6 +71,17 @@ class FontSmoothing : public HeadlessTest {
     }
     return colours;
   }
+  // Columns of the window with any pixel that is not the white background.
+  int InkColumns() {
+    const backend::Image shot = CaptureWindow(top);
+    int columns = 0;
+    for (int x = 0; x < shot.width; ++x) {
+      bool ink = false;
+      for (int y = 0; y < shot.height && !ink; ++y) ink = (shot.At(x, y) & 0xFFFFFF) != 0xFFFFFF;
+      columns += ink ? 1 : 0;
+    }
+    return columns;
+  }
   static BOOL Smoothing() {
     BOOL smooth = -1;
     EXPECT_TRUE(SystemParametersInfo(SPI_GETFONTSMOOTHING, 0, &smooth, 0));
@@ -88,6 +103,23 @@ TEST_F(FontSmoothing, CrispTextIsTwoColouredAndAsWideAsSmoothText) {
   ASSERT_TRUE(SystemParametersInfo(SPI_SETFONTSMOOTHING, TRUE, nullptr, 0));
   Pump();
   EXPECT_GT(TextColours().size(), 2u);
+}
+
+TEST_F(FontSmoothing, CrispBoldStemsAreTwoPixelsWideAndRegularOnesOne) {
+  text = "lI";
+  ASSERT_TRUE(SystemParametersInfo(SPI_SETFONTSMOOTHING, FALSE, nullptr, 0));
+  for (const auto& [asked, columns] : {std::pair{FW_NORMAL, 2}, std::pair{FW_BOLD, 4}}) {
+    SCOPED_TRACE("weight " + std::to_string(asked));
+    weight = asked;
+    Redraw();
+    EXPECT_EQ(InkColumns(), columns) << "two stems";
+    EXPECT_EQ(TextColours(), (std::set<std::uint32_t>{0x000000, 0xFFFFFF}));
+    const SIZE crispExtent = extent;
+    ASSERT_TRUE(SystemParametersInfo(SPI_SETFONTSMOOTHING, TRUE, nullptr, 0));
+    Redraw();
+    EXPECT_EQ(extent.cx, crispExtent.cx) << "switching never moves text";
+    ASSERT_TRUE(SystemParametersInfo(SPI_SETFONTSMOOTHING, FALSE, nullptr, 0));
+  }
 }
 
 TEST_F(FontSmoothing, FontsWithAQualityOfTheirOwnKeepIt) {

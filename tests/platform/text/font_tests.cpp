@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <string>
+#include <string_view>
 
 #include "platform/text/font.h"
 #include "platform/text/utf8.h"
@@ -191,6 +192,48 @@ TEST(FontTest, MonochromeGlyphsAreFullOrEmpty) {
   EXPECT_TRUE(HasInk(glyph));
   EXPECT_TRUE(std::ranges::all_of(glyph.coverage, [](std::uint8_t c) { return c == 0 || c == 255; }));
   EXPECT_EQ(mono->MeasureRun(U"Kavro Drop List"), smooth->MeasureRun(U"Kavro Drop List"));
+}
+
+// The widest run of ink across a glyph's middle row.
+int MiddleStem(const Glyph& glyph) {
+  int longest = 0;
+  int run = 0;
+  for (int x = 0; x < glyph.width; ++x) {
+    run = glyph.coverage[(glyph.height / 2) * glyph.pitch + x] != 0 ? run + 1 : 0;
+    longest = std::max(longest, run);
+  }
+  return longest;
+}
+
+TEST(FontTest, CrispBoldStemsAreHeavierThanRegularOnesAndKeepTheSmoothAdvances) {
+  constexpr const char32_t* kRun = U"Kavro Drop List: What it does...";
+  struct Case {
+    int height;
+    int regularStem;
+    int boldStem;
+  };
+  for (const Case& c : {Case{-11, 1, 2}, Case{-12, 1, 2}, Case{-13, 1, 2}, Case{-20, 2, 3}}) {
+    SCOPED_TRACE("height " + std::to_string(c.height));
+    auto crisp = [&](int weight) {
+      return OpenFont({.height = c.height, .weight = weight, .antialias = false, .monoHinting = true});
+    };
+    auto regular = crisp(400);
+    auto bold = crisp(700);
+    for (char32_t letter : {U'l', U'I'}) {
+      EXPECT_EQ(MiddleStem(regular->GetGlyph(letter)), c.regularStem);
+      EXPECT_EQ(MiddleStem(bold->GetGlyph(letter)), c.boldStem);
+    }
+    // Bold stays on the lines regular text is drawn on.
+    for (char32_t letter : {U'x', U'H'}) {
+      EXPECT_EQ(bold->GetGlyph(letter).top, regular->GetGlyph(letter).top);
+      EXPECT_EQ(bold->GetGlyph(letter).height, regular->GetGlyph(letter).height);
+    }
+    for (char32_t cp : std::u32string_view(kRun)) {
+      const Glyph& glyph = bold->GetGlyph(cp);
+      EXPECT_TRUE(std::ranges::all_of(glyph.coverage, [](std::uint8_t v) { return v == 0 || v == 255; }));
+      EXPECT_EQ(glyph.advance, OpenFont({.height = c.height, .weight = 700})->Advance(cp));
+    }
+  }
 }
 
 TEST(FontTest, MissingCodePointsComeFromAFallbackFace) {
