@@ -116,8 +116,8 @@ TRect TDropListLB::Placement(int Rows, const TDropAt* KeepSide, TDropAt& Side) {
   if (room < r.Height()) r.Bottom = r.Top + room;
 
   // The other side takes the offset mirrored and keeps the height.
-  const bool swap = KeepSide ? *KeepSide != Side
-                             : (Side == daAbove && above < r.Height()) || (Side == daBelow && below < r.Height());
+  const bool swap =
+      KeepSide ? *KeepSide != Side : (Side == daAbove && above < r.Height()) || (Side == daBelow && below < r.Height());
   if (swap) {
     Side = Side == daAbove ? daBelow : daAbove;
     const int oldTop = r.Top;

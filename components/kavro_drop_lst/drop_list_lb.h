@@ -68,7 +68,7 @@ class TDropListLB : public TKavroCustomListBox {
   TDropAt FDropAt = daBelow;
   TRect FDropRect;
   TMethodPtr<void()> FOnAutoPos;
-  bool FButtonDrag = false;  // the press that holds the mouse was on the drop button
+  bool FButtonDrag = false;       // the press that holds the mouse was on the drop button
   TDropAt FPlacedSide = daBelow;  // the side the open list was placed on
 
  private:

@@ -145,7 +145,7 @@ TEST_F(FilterListHeightTest, TheFilterEndingAnyOtherWayGrowsTheListBackToo) {
 TEST_F(FilterListHeightTest, TheScreenShowsTheFormWhereTheListShrankAwayAndTheRowsWhenItGrows) {
   OpenAt({100, 200});
   const TRect whole = Host();
-  const int x = whole.Right - 10;       // right of the texts
+  const int x = whole.Right - 10;               // right of the texts
   const int row3 = whole.Top + 1 + 3 * 16 + 8;  // the fourth row, Cabernet Franc, not selected
   const std::uint32_t listColour = ScreenColor(list->ListBox()->Color());
   const std::uint32_t formColour = ScreenColor(form->Color());
