@@ -46,7 +46,9 @@ void TKavroDropList::SetText(const std::string& value) {
 
 void TKavroDropList::SetFilterList(bool value) {
   FFilterList = value;
-  if (!value) FListBox->ClearRowFilter();
+  if (value || !FListBox->RowFiltered()) return;
+  FListBox->ClearRowFilter();
+  FListBox->FitToRows();
 }
 
 // --- Window and style --------------------------------------------------------------------------

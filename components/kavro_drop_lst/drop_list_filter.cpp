@@ -1,8 +1,9 @@
 // FilterList: while the user types with the list open, the list shows only the items whose field
 // text contains what was typed, ignoring case, in list order, the first that begins with it
-// selected; an empty text shows every item again, and so does closing the list. The list box
-// keeps which item each of its rows stands for, so ItemIndex, the index OnSetFieldValue and the
-// drawing get, and the value taken all name the real item, and the items themselves never change.
+// selected; an empty text shows every item again, and so does closing the list. The open list
+// shrinks to the rows it shows and grows back with them. The list box keeps which item each of
+// its rows stands for, so ItemIndex, the index OnSetFieldValue and the drawing get, and the value
+// taken all name the real item, and the items themselves never change.
 #include <vector>
 
 #include "components/kavro_drop_lst/drop_list.h"
@@ -50,6 +51,7 @@ void TKavroDropList::TypeIntoFilteredList(TMessage& Message) {
 void TKavroDropList::FilterRows(const std::string& Typed) {
   if (Typed.empty()) {
     FListBox->ClearRowFilter();
+    FListBox->FitToRows();
     return;
   }
   const TTextContains contains(Typed);
@@ -67,4 +69,5 @@ void TKavroDropList::FilterRows(const std::string& Typed) {
     return false;
   });
   FListBox->SetRowFilter(std::move(rows), firstPrefix);
+  FListBox->FitToRows();
 }

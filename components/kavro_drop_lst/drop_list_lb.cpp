@@ -89,17 +89,16 @@ void TDropListLB::DrawItemText(int Index, TRect Rect) {
 
 // --- Placement ---------------------------------------------------------------------------------
 
-void TDropListLB::Place() {
+TRect TDropListLB::Placement(int Rows, const TDropAt* KeepSide, TDropAt& Side) {
   const int itemHeight = ItemHeight();
-  const int count = ItemCount();
   FDropRect.Bottom = FDropRect.Top + itemHeight * FDropRows;
-  TDropAt side = FDropAt;
+  Side = FDropAt;
   TRect r = FDropRect;
   const int border = BorderStyle() == bsSingle ? 2 * GetSystemMetrics(SM_CYBORDER) : 0;
-  if (count == 0) {
+  if (Rows == 0) {
     r.Bottom = r.Top + itemHeight;
-  } else if (count * itemHeight + border < r.Height()) {
-    r.Bottom = r.Top + count * itemHeight + border;
+  } else if (Rows * itemHeight + border < r.Height()) {
+    r.Bottom = r.Top + Rows * itemHeight + border;
   }
 
   TKavroDropList* list = DropList();
@@ -117,9 +116,10 @@ void TDropListLB::Place() {
   if (room < r.Height()) r.Bottom = r.Top + room;
 
   // The other side takes the offset mirrored and keeps the height.
-  const bool swap = (side == daAbove && above < r.Height()) || (side == daBelow && below < r.Height());
+  const bool swap =
+      KeepSide ? *KeepSide != Side : (Side == daAbove && above < r.Height()) || (Side == daBelow && below < r.Height());
   if (swap) {
-    side = side == daAbove ? daBelow : daAbove;
+    Side = Side == daAbove ? daBelow : daAbove;
     const int oldTop = r.Top;
     r.Top = -oldTop;
     r.Bottom -= 2 * oldTop;
@@ -128,18 +128,29 @@ void TDropListLB::Place() {
 
   // A flat edge line is shared with the drop list's border.
   const int flat = list && list->BorderStyle() == bsSingle && !list->Ctl3D() ? 1 : 0;
-  if (side == daAbove) {
+  if (Side == daAbove) {
     Shift(r, e.Left, e.Top - r.Height() + flat);
   } else {
     Shift(r, e.Left, e.Bottom - flat);
   }
   if (r.Left < 0) Shift(r, 2 - r.Left, 0);
   if (r.Right > screenWidth) Shift(r, screenWidth - 2 - r.Right, 0);
+  return r;
+}
 
+bool TDropListLB::ApplyPlacement(const TRect& r) {
   TControlGuard guard(this);
   if (Parent()) Parent()->SetBoundsRect(r);
-  if (!guard.Alive()) return;
+  if (!guard.Alive()) return false;
   SetBounds(0, 0, r.Width(), r.Height());
+  return guard.Alive();
+}
+
+void TDropListLB::Place() {
+  // The window holds every item here: the drop list shows its whole list at each drop.
+  const TRect r = Placement(RowCount(), nullptr, FPlacedSide);
+  TControlGuard guard(this);
+  if (!ApplyPlacement(r)) return;
   FTrackMouse = false;
   if (FAutoPos && FOnAutoPos) {
     FOnAutoPos();
@@ -148,6 +159,23 @@ void TDropListLB::Place() {
   // A new window shows the top of the list; the item kept from the last drop (which the text may
   // select again without a change) is scrolled into view.
   if (HandleAllocated() && ItemSelected()) SendMessage(Handle(), LB_SETCURSEL, static_cast<WPARAM>(ItemIndex()), 0);
+}
+
+void TDropListLB::FitToRows() {
+  if (!HandleAllocated() || !IsWindowVisible(Handle()) || !Parent()) return;
+  // The side stays the one the list opened on, so the edge against the drop list stays put while
+  // the other edge follows the rows; the opening height had room there, and a filtered list never
+  // has more rows than it opened with.
+  const TDropAt keep = FPlacedSide;
+  TDropAt side = keep;
+  const TRect r = Placement(RowCount(), &keep, side);
+  if (r == Parent()->BoundsRect()) return;
+  TControlGuard guard(this);
+  if (!ApplyPlacement(r)) return;
+  // The rows may all fit now: the first of them at the top, the selected one in view.
+  TCustomListBox::SetTopIndex(0);
+  if (guard.Alive() && ItemSelected() && RowOfItem(ItemIndex()) >= 0)
+    SendMessage(Handle(), LB_SETCURSEL, static_cast<WPARAM>(RowOfItem(ItemIndex())), 0);
 }
 
 void TDropListLB::CMShowingChanged(TMessage& Message) {

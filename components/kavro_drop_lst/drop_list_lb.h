@@ -46,6 +46,10 @@ class TDropListLB : public TKavroCustomListBox {
   // over one.
   void TakeOverButtonDrag(TPoint Pos);
 
+  // While open: the list's height follows its rows (at least one, at most its opening height), on
+  // the side it opened on with the edge there kept against the drop list. For a row filter.
+  void FitToRows();
+
   // The drop list's popup menu, when the owner is one.
   TPopupMenu* GetPopupMenu() const override;
 
@@ -54,6 +58,7 @@ class TDropListLB : public TKavroCustomListBox {
   void CreateParams(TCreateParams& Params) override;
   void CreateWnd() override;
   void DrawItemText(int Index, TRect Rect) override;
+  void RowFilterDropped() override { FitToRows(); }
 
   bool FAutoPos = true;
   bool FTrackMouse = false;
@@ -63,13 +68,19 @@ class TDropListLB : public TKavroCustomListBox {
   TDropAt FDropAt = daBelow;
   TRect FDropRect;
   TMethodPtr<void()> FOnAutoPos;
-  bool FButtonDrag = false;  // the press that holds the mouse was on the drop button
+  bool FButtonDrag = false;       // the press that holds the mouse was on the drop button
+  TDropAt FPlacedSide = daBelow;  // the side the open list was placed on
 
  private:
   static void DefineClass(TClassDefinition<TDropListLB>& c);
   TKavroDropList* DropList() const;
   // Places the host form and the list on the screen next to the drop list.
   void Place();
+  // The host's screen bounds for Rows rows: on KeepSide when given, else the side the room allows;
+  // Side tells which it is.
+  TRect Placement(int Rows, const TDropAt* KeepSide, TDropAt& Side);
+  // Gives the host and the list the bounds; false when that freed the list.
+  bool ApplyPlacement(const TRect& Bounds);
   void AutoScrollTick();
 
   void CMEnter(TMessage& Message);

@@ -127,6 +127,8 @@ class TKavroCustomListBox : public TCustomListBox {
   virtual void SelChange(int Index);
   // The default text of one item in the prepared rectangle.
   virtual void DrawItemText(int Index, TRect Rect);
+  // A change of the items ended the row filter and the window holds every item again.
+  virtual void RowFilterDropped() {}
 
   void WriteAlignment(TAlignment value);
   void WriteColorSelBG(TColor value);

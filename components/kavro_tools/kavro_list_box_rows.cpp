@@ -69,5 +69,6 @@ void TKavroCustomListBox::ItemsChanged(bool Settled) {
   if (Settled && FRowCountStale) {
     FRowCountStale = false;
     SendRowCount();
+    RowFilterDropped();
   }
 }

@@ -138,8 +138,10 @@ TEST_F(FilterListTest, OffOrWithTheListClosedTypingFiltersNothing) {
   AppPress(VK_F4);
   EXPECT_EQ(Rows().size(), 6u) << "the list opens whole";
   list->SetFilterList(false);
+  const TRect open = HostBounds(list);
   AppType("a");
   EXPECT_EQ(Rows().size(), 6u);
+  EXPECT_EQ(HostBounds(list), open) << "the classic list keeps its height";
 }
 
 TEST_F(FilterListTest, NonAsciiTextsAreMatchedByCodePoint) {
