@@ -16,7 +16,8 @@
 #include "components/kavro_drop_lst/kavro_drop_lst.h"
 #include "library/controls/control_messages.h"
 #include "library/forms/application.h"
-#include "form_scene.h"
+#include "drop_list_scene.h"
+#include "find_floor.h"
 #include "platform/backend/headless/headless_backend.h"
 #include "platform/core/system/platform_extensions.h"
 #include "platform/platform.h"
@@ -28,6 +29,7 @@ constexpr const char* kScannedText = "Ba qx";
 // No name begins with an X.
 constexpr const char* kUnmatchedText = "Xyz";
 
+using pack_bench::FindPass;
 using pack_bench::Names;
 using pack_bench::Seconds;
 
@@ -52,14 +54,7 @@ struct Scene : pack_bench::FormScene {
   TBenchDropList* List(std::size_t n) {
     auto& list = lists[n];
     if (list) return list;
-    list = new TBenchDropList(form);
-    list->SetBounds(10, 10, 150, 21);
-    list->SetParent(form);
-    const std::vector<std::string>& names = Names(n);
-    TKavroDLBStringList* items = list->ListItems();
-    items->BeginUpdate();
-    for (std::size_t i = 0; i < n; ++i) items->Add(names[i]);
-    items->EndUpdate();
+    list = pack_bench::NewDropList<TBenchDropList>(form, n);
     list->SetOnNotInList(TNotifyEvent(list, &TBenchDropList::NotInList));
     Pump();
     return list;
@@ -131,15 +126,6 @@ void BM_FirstDropAfterAChange(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_FirstDropAfterAChange)->Arg(1000000)->Unit(benchmark::kMillisecond);
-
-// One pass of std::string::find of the text over the same strings, in a vector.
-double FindPass(const std::vector<std::string>& strings, const std::string& text) {
-  const auto start = std::chrono::steady_clock::now();
-  std::size_t found = 0;
-  for (const std::string& s : strings) found += s.find(text) != std::string::npos ? 1 : 0;
-  benchmark::DoNotOptimize(found);
-  return Seconds(start);
-}
 
 enum class Pass { kSync, kInList, kExit };
 

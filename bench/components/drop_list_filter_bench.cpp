@@ -10,10 +10,12 @@
 #include <vector>
 
 #include "components/kavro_drop_lst/kavro_drop_lst.h"
-#include "form_scene.h"
+#include "drop_list_scene.h"
+#include "find_floor.h"
 
 namespace {
 
+using pack_bench::FindPass;
 using pack_bench::Names;
 using pack_bench::Seconds;
 
@@ -32,15 +34,8 @@ struct Scene : pack_bench::FormScene {
   // A drop list of `n` names with FilterList, its list open.
   TBenchDropList* Open(std::size_t n) {
     if (!list) {
-      list = new TBenchDropList(form);
-      list->SetBounds(10, 10, 150, 21);
-      list->SetParent(form);
+      list = pack_bench::NewDropList<TBenchDropList>(form, n);
       list->SetFilterList(true);
-      const std::vector<std::string>& names = Names(n);
-      TKavroDLBStringList* items = list->ListItems();
-      items->BeginUpdate();
-      for (std::size_t i = 0; i < n; ++i) items->Add(names[i]);
-      items->EndUpdate();
     }
     if (!list->IsDropped()) list->DropDown(nullptr);
     Pump();
@@ -51,14 +46,6 @@ struct Scene : pack_bench::FormScene {
 };
 
 constexpr std::size_t kItems = 1000000;
-
-double FindPass(const std::vector<std::string>& strings, const std::string& text) {
-  const auto start = std::chrono::steady_clock::now();
-  std::size_t found = 0;
-  for (const std::string& s : strings) found += s.find(text) != std::string::npos ? 1 : 0;
-  benchmark::DoNotOptimize(found);
-  return Seconds(start);
-}
 
 void BM_FilterPass(benchmark::State& state, const char* typed) {
   TBenchDropList* list = Scene::Get().Open(kItems);

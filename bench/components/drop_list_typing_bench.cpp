@@ -18,7 +18,8 @@
 
 #include "components/kavro_drop_lst/kavro_drop_lst.h"
 #include "counting_new.h"
-#include "form_scene.h"
+#include "drop_list_scene.h"
+#include "find_floor.h"
 #include "library/forms/application.h"
 #include "platform/backend/headless/headless_backend.h"
 #include "platform/core/system/platform_extensions.h"
@@ -26,16 +27,10 @@
 
 namespace {
 
+using pack_bench::FindPass;
 using pack_bench::Names;
 using pack_bench::Seconds;
-
-// Lets the benchmark press keys the way the window's key messages do.
-class TTypingList : public TKavroDropList {
- public:
-  using TKavroDropList::TKavroDropList;
-  void Press(char32_t key) { KeyPress(key); }
-  void Down(WORD key) { KeyDown(key, TShiftState()); }
-};
+using pack_bench::TTypingList;
 
 struct Scene : pack_bench::FormScene {
   Scene() : FormScene(400, 300) {}
@@ -47,15 +42,7 @@ struct Scene : pack_bench::FormScene {
   TTypingList* List(std::size_t n, bool sorted) {
     TTypingList*& list = lists[{n, sorted}];
     if (list) return list;
-    list = new TTypingList(form);
-    list->SetBounds(10, 10, 150, 21);
-    list->SetParent(form);
-    list->List()->SetSorted(sorted);
-    const std::vector<std::string>& names = Names(n);
-    TKavroDLBStringList* items = list->ListItems();
-    items->BeginUpdate();
-    for (std::size_t i = 0; i < n; ++i) items->Add(names[i]);
-    items->EndUpdate();
+    list = pack_bench::NewDropList<TTypingList>(form, n, sorted);
     list->SetFocus();
     Pump();
     return list;
@@ -63,15 +50,6 @@ struct Scene : pack_bench::FormScene {
 
   std::map<std::pair<std::size_t, bool>, TTypingList*> lists;
 };
-
-// One pass of std::string::find of the text over the same strings, in a vector.
-double FindPass(const std::vector<std::string>& strings, const std::string& text) {
-  const auto start = std::chrono::steady_clock::now();
-  std::size_t found = 0;
-  for (const std::string& s : strings) found += s.find(text) != std::string::npos ? 1 : 0;
-  benchmark::DoNotOptimize(found);
-  return Seconds(start);
-}
 
 // Runs the timed keys, each after its untimed setup. The first key of a case is pressed once
 // before them, timed on its own and kept for the whole run (the library runs a case more than

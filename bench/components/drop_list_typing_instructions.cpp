@@ -15,7 +15,7 @@
 
 #include "components/kavro_drop_lst/kavro_drop_lst.h"
 #include "counting_new.h"
-#include "form_scene.h"
+#include "drop_list_scene.h"
 
 #if __has_include(<valgrind/callgrind.h>)
 #include <valgrind/callgrind.h>
@@ -29,30 +29,16 @@
 namespace {
 
 using pack_bench::Names;
+using pack_bench::TTypingList;
 
 constexpr int kSteadyKeys = 40;
 constexpr std::size_t kPassItems = 1000000;
-
-class TTypingList : public TKavroDropList {
- public:
-  using TKavroDropList::TKavroDropList;
-  void Press(char32_t key) { KeyPress(key); }
-  void Down(WORD key) { KeyDown(key, TShiftState()); }
-};
 
 struct Scene : pack_bench::FormScene {
   Scene() : FormScene(400, 300) {}
 
   TTypingList* NewList(std::size_t n, bool sorted) {
-    auto* list = new TTypingList(form);
-    list->SetBounds(10, 10, 150, 21);
-    list->SetParent(form);
-    list->List()->SetSorted(sorted);
-    const std::vector<std::string>& names = Names(n);
-    TKavroDLBStringList* items = list->ListItems();
-    items->BeginUpdate();
-    for (std::size_t i = 0; i < n; ++i) items->Add(names[i]);
-    items->EndUpdate();
+    auto* list = pack_bench::NewDropList<TTypingList>(form, n, sorted);
     list->SetFocus();
     Pump();
     return list;
