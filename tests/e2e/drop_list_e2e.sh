@@ -9,36 +9,9 @@
 set -euo pipefail
 demo=$1
 probe=$2
-work=$(mktemp -d)
-pid=
-other=
-cleanup() {
-  if [ -n "$pid" ]; then kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null || true; fi
-  if [ -n "$other" ]; then kill "$other" 2>/dev/null && wait "$other" 2>/dev/null || true; fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-  echo "FAIL: $*"
-  [ -s "$work/log" ] && sed 's/^/  demo: /' "$work/log"
-  exit 1
-}
-snap() {
-  xwd -root -silent >"$work/screen.xwd"
-  [ -n "${E2E_KEEP:-}" ] && cp "$work/screen.xwd" "$E2E_KEEP.$((++shots)).xwd"
-  return 0
-}
-shots=0
-pixel() { "$probe" "$work/screen.xwd" pixel "$1" "$2"; }
-dark() { "$probe" "$work/screen.xwd" dark "$@" 100; }
+source "$(dirname "$0")/demo_session.sh"
 
-KAVRO_BACKEND=native "$demo" >"$work/log" 2>&1 &
-pid=$!
-win=$(timeout 10 xdotool search --sync --onlyvisible --name '^Kavro Drop List Demo v1.6$' | head -n 1)
-[ -n "$win" ] || fail "the main window did not show"
-sleep 0.7
-X=$(xwininfo -id "$win" | awk '/Absolute upper-left X/ {print $4}')
-Y=$(xwininfo -id "$win" | awk '/Absolute upper-left Y/ {print $4}')
+start_demo
 
 # KavroDropList1: 132 x 46 at (23, 59) in Panel1, which sits at (2, 3) of the client area; its
 # 32-pixel drop button is at its right inside the sunken border. Its list (125 x 92: six rows of 15
@@ -118,7 +91,7 @@ snap
 
 # Dropped again, a press on another program's window closes it.
 xlogo -geometry 120x120+880+620 2>/dev/null &
-other=$!
+also_started+=("$!")
 timeout 10 xdotool search --sync --onlyvisible --class xlogo >/dev/null || fail "no other program's window"
 sleep 0.5
 xdotool windowactivate --sync "$win" 2>/dev/null || true
@@ -135,17 +108,4 @@ snap
 # Closed as a user closes it.
 xdotool windowactivate --sync "$win" 2>/dev/null || true
 sleep 0.3
-xdotool mousemove $((X + 200)) $((Y + 10)) key alt+F4
-for _ in $(seq 100); do
-  if ! kill -0 "$pid" 2>/dev/null; then
-    status=0
-    wait "$pid" || status=$?
-    pid=
-    [ "$status" = 0 ] || fail "the demo ended with status $status after Alt+F4"
-    if grep -q "X Error" "$work/log"; then fail "an X error was reported"; fi
-    echo "drop list e2e: dropped below the control without taking the activation or the keys, took a wine, closed on a press elsewhere and in another program, ended by Alt+F4"
-    exit 0
-  fi
-  sleep 0.1
-done
-fail "the demo did not end after Alt+F4"
+close_by_alt_f4 "drop list e2e: dropped below the control without taking the activation or the keys, took a wine, closed on a press elsewhere and in another program, ended by Alt+F4"

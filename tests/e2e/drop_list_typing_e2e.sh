@@ -11,26 +11,9 @@
 set -euo pipefail
 demo=$1
 probe=$2
-work=$(mktemp -d)
-pid=
-cleanup() {
-  if [ -n "$pid" ]; then kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null || true; fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-  echo "FAIL: $*"
-  [ -s "$work/log" ] && sed 's/^/  demo: /' "$work/log"
-  exit 1
-}
+source "$(dirname "$0")/demo_session.sh"
 
-KAVRO_BACKEND=native "$demo" >"$work/log" 2>&1 &
-pid=$!
-win=$(timeout 10 xdotool search --sync --onlyvisible --name '^Kavro Drop List Demo v1.6$' | head -n 1)
-[ -n "$win" ] || fail "the main window did not show"
-sleep 0.7
-X=$(xwininfo -id "$win" | awk '/Absolute upper-left X/ {print $4}')
-Y=$(xwininfo -id "$win" | awk '/Absolute upper-left Y/ {print $4}')
+start_demo
 
 # KavroDropList1 (the focus at start) at (23, 59) in Panel1, which sits at (2, 3) of the client
 # area; its text area is left of its 32-pixel drop button.
@@ -40,8 +23,8 @@ list_y=$((Y + 62))
 ink_after() {
   xdotool "$@"
   sleep 0.4
-  xwd -root -silent >"$work/screen.xwd"
-  "$probe" "$work/screen.xwd" dark $((list_x + 4)) $((list_y + 4)) $((list_x + 96)) $((list_y + 42)) 100
+  snap
+  dark $((list_x + 4)) $((list_y + 4)) $((list_x + 96)) $((list_y + 42))
 }
 
 completed=$(ink_after type ch)

@@ -10,35 +10,9 @@
 set -euo pipefail
 demo=$1
 probe=$2
-work=$(mktemp -d)
-pid=
-cleanup() {
-  if [ -n "$pid" ]; then kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null || true; fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-  echo "FAIL: $*"
-  [ -s "$work/log" ] && sed 's/^/  demo: /' "$work/log"
-  exit 1
-}
-snap() {
-  xwd -root -silent >"$work/screen.xwd"
-  [ -n "${E2E_KEEP:-}" ] && cp "$work/screen.xwd" "$E2E_KEEP.$((++shots)).xwd"
-  return 0
-}
-shots=0
-pixel() { "$probe" "$work/screen.xwd" pixel "$1" "$2"; }
-count() { "$probe" "$work/screen.xwd" count "$@"; }
+source "$(dirname "$0")/demo_session.sh"
 
-KAVRO_BACKEND=native "$demo" >"$work/log" 2>&1 &
-pid=$!
-win=$(timeout 10 xdotool search --sync --onlyvisible --name '^Kavro Drop List Demo v1.6$' | head -n 1)
-[ -n "$win" ] || fail "the main window did not show"
-sleep 0.7
-# The client area's origin on the screen.
-X=$(xwininfo -id "$win" | awk '/Absolute upper-left X/ {print $4}')
-Y=$(xwininfo -id "$win" | awk '/Absolute upper-left Y/ {print $4}')
+start_demo
 
 # KavroDropList2: 131 x 36 at (442, 46). Its list opens 30 to the right and 8 up from its bottom
 # edge: 85 x 92 at (472, 74), yellow rows of 30 inside a one-pixel border, the scroll bar at the
@@ -115,29 +89,16 @@ snap
 tail=$(count "${area[@]}" 000080)
 [ "$tail" -gt 100 ] && [ "$tail" -lt $((whole * 2 / 3)) ] ||
   fail "typing did not expand with a selected tail ($whole navy pixels before, $tail after)"
-ink=$("$probe" "$work/screen.xwd" dark "${area[@]}" 100)
+ink=$(dark "${area[@]}")
 xdotool type x
 sleep 0.5
 snap
 # Within the blinking caret's few pixels: an inserted x would have replaced the selected tail.
 near() { [ $(($1 - $2)) -le 20 ] && [ $(($2 - $1)) -le 20 ]; }
 navy_after=$(count "${area[@]}" 000080)
-ink_after=$("$probe" "$work/screen.xwd" dark "${area[@]}" 100)
+ink_after=$(dark "${area[@]}")
 near "$navy_after" "$tail" && near "$ink_after" "$ink" ||
   fail "the refused character changed the text ($tail navy and $ink dark pixels before, $navy_after and $ink_after after)"
 
 # Closed as a user closes it.
-xdotool mousemove $((X + 200)) $((Y + 10)) key alt+F4
-for _ in $(seq 100); do
-  if ! kill -0 "$pid" 2>/dev/null; then
-    status=0
-    wait "$pid" || status=$?
-    pid=
-    [ "$status" = 0 ] || fail "the demo ended with status $status after Alt+F4"
-    if grep -q "X Error" "$work/log"; then fail "an X error was reported"; fi
-    echo "drop lists e2e: opened by a click on the text and by Alt+Down, a month taken, mou expanded with its tail selected, a refused character, ended by Alt+F4"
-    exit 0
-  fi
-  sleep 0.1
-done
-fail "the demo did not end after Alt+F4"
+close_by_alt_f4 "drop lists e2e: opened by a click on the text and by Alt+Down, a month taken, mou expanded with its tail selected, a refused character, ended by Alt+F4"
