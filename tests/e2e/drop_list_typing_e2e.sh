@@ -6,7 +6,8 @@
 #   "ch" gives Chardonney with "ardonney" selected; "a" keeps it with a shorter selected tail;
 #   Backspace deletes that tail and leaves "Cha" with nothing selected;
 #   "cabernet" typed into the emptied text is a whole item (nothing added, nothing selected), and
-#   a space then gives "Cabernet Blanc" with "Blanc" selected.
+#   a space then gives "Cabernet Blanc" with "Blanc" selected. Then Alt+F4 must end the demo with
+#   status 0.
 #   drop_list_typing_e2e.sh DEMO_BINARY XWD_PROBE
 set -euo pipefail
 demo=$1
@@ -42,8 +43,4 @@ blanc=$(ink_after type ' ')
   fail "\"cabernet\" showed more than its own letters ($whole dark pixels)"
 [ "$blanc" -gt $((whole + 100)) ] || fail "a space after \"cabernet\" did not complete \"Blanc\" ($whole, then $blanc dark pixels)"
 
-kill "$pid" 2>/dev/null || true
-wait "$pid" 2>/dev/null || true
-pid=
-if grep -q "X Error" "$work/log"; then fail "an X error was reported"; fi
-echo "drop list typing e2e: ch completed and selected a tail ($completed), a shortened it ($shorter), Backspace left the typed text ($typed); cabernet stayed whole ($whole), a space completed Blanc ($blanc)"
+close_by_alt_f4 "drop list typing e2e: ch completed and selected a tail ($completed), a shortened it ($shorter), Backspace left the typed text ($typed); cabernet stayed whole ($whole), a space completed Blanc ($blanc)"
