@@ -219,3 +219,27 @@ class TKavroDropEdit : public TKavroCustomDropEdit {
  private:
   static void DefineClass(TClassDefinition<TKavroDropEdit>& c);
 };
+
+// The drop edit's settings from Alignment to WordWrap, in the order and with the stored defaults
+// that the drop edit and the controls built on it publish them.
+namespace publish::drop_edit {
+
+template <typename C>
+void Settings(TClassDefinition<C>& c) {
+  using E = TKavroCustomDropEdit;
+  c.Property("Alignment", &E::Alignment, &E::SetAlignment).AlwaysStored();
+  c.Property("AlignVertical", &E::AlignVertical, &E::SetAlignVertical).Default(tvTop);
+  c.Property("ButtonShow", &E::ButtonShow, &E::SetButtonShow).Default(btnShowYes);
+  c.Property("ButtonAlign", &E::ButtonAlign, &E::SetButtonAlign).Default(btnRight);
+  c.Property("ButtonGlyph", &E::ButtonGlyph, &E::SetButtonGlyph);
+  c.Property("ButtonStayDown", &E::ButtonStayDown, &E::SetButtonStayDown).Default(false);
+  c.Property("ButtonWidth", &E::ButtonWidth, &E::SetButtonWidth).Default(0);
+  c.Property("CaretAtEnd", &E::CaretAtEnd, &E::SetCaretAtEnd).Default(false);
+  c.Property("DropDownOn", &E::DropDownOn, &E::SetDropDownOn).Default(TDEDropDownOn{DropOnAltArrow});
+  c.Property("Enabled", &TControl::Enabled, &TControl::SetEnabled).AlwaysStored();
+  c.Property("ReadOnly", &E::ReadOnly, &E::SetReadOnly).AlwaysStored();
+  c.Property("TextOffset", &E::TextOffset, &E::SetTextOffset).Default(0);
+  c.Property("WordWrap", &E::WordWrap, &E::SetWordWrap).Default(false);
+}
+
+}  // namespace publish::drop_edit
