@@ -6,6 +6,7 @@
 
 #include "platform/controls/listbox/list_box.h"
 #include "tests/components/kavro_drop_lst/typing_fixture.h"
+#include "tests/support/drawn_items.h"
 
 namespace kavro_drop_lst_test {
 namespace {
@@ -78,15 +79,9 @@ TEST_F(FilterListTest, WithoutAPrefixMatchNothingIsSelectedAndWithoutMatchesNoth
 
 TEST_F(FilterListTest, ClickKeysAndDrawingNameTheRealItems) {
   Open();
-  std::vector<int> drawn;
-  struct Recorder : TComponent {
-    using TComponent::TComponent;
-    std::vector<int>* log = nullptr;
-    void Draw(TWinControl*, int Index, TRect, TOwnerDrawState) { log->push_back(Index); }
-  };
-  auto* recorder = new Recorder(form);
-  recorder->log = &drawn;
-  list->SetOnDrawListItem(TDrawItemEvent(recorder, &Recorder::Draw));
+  auto* recorder = new kavro_test::TDrawnItems(form);
+  const std::vector<int>& drawn = recorder->Indexes;
+  list->SetOnDrawListItem(TDrawItemEvent(recorder, &kavro_test::TDrawnItems::Draw));
   AppType("bla");
   EXPECT_THAT(Rows(), ElementsAre("Sauvignon Blanc", "Blanc de Noirs"));
   EXPECT_EQ(list->ListBox()->ItemIndex(), 5);

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "tests/components/kavro_tools/list_box_fixture.h"
+#include "tests/support/drawn_items.h"
 
 namespace kavro_tools_test {
 namespace {
@@ -25,15 +26,9 @@ TEST_F(ListBoxRowsTest, TheRowsStandForTheirItemsInEverythingReportedAndDrawn) {
   EXPECT_EQ(list->RowOfItem(3), -1);
   EXPECT_EQ(list->ItemOfRow(4), 10) << "past the rows: an item WriteItemIndex ignores";
 
-  std::vector<int> drawn;
-  struct Recorder : TComponent {
-    using TComponent::TComponent;
-    std::vector<int>* log = nullptr;
-    void Draw(TWinControl*, int Index, TRect, TOwnerDrawState) { log->push_back(Index); }
-  };
-  auto* recorder = new Recorder(form);
-  recorder->log = &drawn;
-  list->SetOnDrawItem(TDrawItemEvent(recorder, &Recorder::Draw));
+  auto* recorder = new kavro_test::TDrawnItems(form);
+  const std::vector<int>& drawn = recorder->Indexes;
+  list->SetOnDrawItem(TDrawItemEvent(recorder, &kavro_test::TDrawnItems::Draw));
   list->Invalidate();
   AppPump();
   EXPECT_THAT(drawn, ElementsAre(1, 4, 7, 8));
