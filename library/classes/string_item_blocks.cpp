@@ -42,13 +42,13 @@ void TStringItemBlocks::Append(TStringItem item) {
 
 void TStringItemBlocks::Insert(int index, const std::string& s, TObject* object) {
   if (index == FSize) {
-    BlockToAppendTo().push_back(TStringItem{s, object});
+    BlockToAppendTo().emplace_back(s, object);
     ++FSize;
     return;
   }
   const Position at = Locate(index);
   Block& block = FBlocks[at.block];
-  block.insert(block.begin() + static_cast<std::ptrdiff_t>(at.offset), TStringItem{s, object});
+  block.emplace(block.begin() + static_cast<std::ptrdiff_t>(at.offset), s, object);
   Inserted(at.block);
 }
 

@@ -11,6 +11,11 @@
 class TObject;
 
 struct TStringItem {
+  TStringItem() = default;
+  // Lets the blocks build an item in its place (emplace), which aggregates cannot with every
+  // compiler the project builds with.
+  TStringItem(const std::string& s, TObject* object) : FString(s), FObject(object) {}
+
   std::string FString;
   TObject* FObject = nullptr;
 };
