@@ -160,7 +160,11 @@ class TKavroCustomListBox : public TCustomListBox {
   // The item list changed: row numbers no longer name the same items. The window learns the
   // whole count once the change is Settled (outside an update bracket).
   friend class TKavroDLBStringList;
-  void ItemsChanged(bool Settled);
+  void ItemsChanged(bool Settled) {
+    // Inline: a fill calls this for every item it adds, and an unfiltered list has nothing to do.
+    if (FRowFiltered || (Settled && FRowCountStale)) DropRowsOfChangedItems(Settled);
+  }
+  void DropRowsOfChangedItems(bool Settled);
   void SendRowCount();
   std::vector<int> FRows;  // the item of each row while filtered
   bool FRowFiltered = false;

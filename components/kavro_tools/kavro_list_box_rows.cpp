@@ -58,7 +58,7 @@ void TKavroCustomListBox::ClearRowFilter() {
   if (HandleAllocated() && item >= 0) SendMessage(Handle(), LB_SETCURSEL, static_cast<WPARAM>(item), 0);
 }
 
-void TKavroCustomListBox::ItemsChanged(bool Settled) {
+void TKavroCustomListBox::DropRowsOfChangedItems(bool Settled) {
   if (FRowFiltered) {
     // The rows named items by their old places: the whole list comes back.
     FRowFiltered = false;
